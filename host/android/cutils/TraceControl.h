@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Host::Trace {
+bool IsEnabled();
+}

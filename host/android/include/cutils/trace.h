@@ -1,0 +1,3 @@
+#pragma once
+
+extern "C" void atrace_set_tracing_enabled(bool enabled);

@@ -1,0 +1,171 @@
+#include "host/system/Phone.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include "SystemAccess.h"
+#include "host/Immortal.h"
+#include "host/system/Journal.h"
+
+namespace fs = std::filesystem;
+
+namespace Host::Phone {
+
+namespace {
+
+constexpr char kCorePath[] = "vendor/lib64/libkiv_core.so";
+
+struct Root {
+    Root()
+    {
+        std::string name = fs::temp_directory_path() / "kiv-phone-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr) {
+            perror("cannot make the phone's root folder");
+            abort();
+        }
+        path = name;
+    }
+
+    fs::path path;
+};
+
+// Built as this library loads, so the folder goes after everything that uses it.
+struct RootRemover {
+    ~RootRemover()
+    {
+        std::error_code ignored;
+        fs::remove_all(root.path, ignored);
+    }
+
+    const Root& root = Immortal<Root>();
+} g_rootRemover;
+
+struct Drivers {
+    std::mutex mutex;
+    std::map<ino_t, Driver> byInode;
+};
+
+std::atomic<int> g_lowestNiceValue{-20};
+thread_local int t_niceValue = 0;
+
+fs::path LibraryFolder()
+{
+    Dl_info self{};
+    dladdr(&g_rootRemover, &self);
+    return fs::path(self.dli_fname).parent_path();
+}
+
+Driver DriverOf(int fd)
+{
+    auto& drivers = Immortal<Drivers>();
+    const std::lock_guard lock(drivers.mutex);
+    struct stat node {};
+    const auto found = fstat(fd, &node) == 0 ? drivers.byInode.find(node.st_ino) : drivers.byInode.end();
+    return found != drivers.byInode.end() ? found->second : nullptr;
+}
+
+}  // namespace
+
+void Boot()
+{
+    InstallCore("libkiv_core.so");
+    fs::current_path(Immortal<Root>().path);
+}
+
+fs::path PathOf(std::string_view path)
+{
+    return Immortal<Root>().path / fs::path(path).relative_path();
+}
+
+void WriteFile(std::string_view path, std::string_view content)
+{
+    fs::create_directories(PathOf(path).parent_path());
+    std::ofstream(PathOf(path), std::ios::binary) << content;
+}
+
+std::optional<std::string> ReadFile(std::string_view path)
+{
+    const std::ifstream file(PathOf(path), std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void InstallCore(std::string_view libraryName)
+{
+    const fs::path link = PathOf(kCorePath);
+    fs::create_directories(link.parent_path());
+    fs::remove(link);
+    if (!libraryName.empty()) {
+        fs::create_symlink(LibraryFolder() / libraryName, link);
+    }
+}
+
+void AddDeviceNode(std::string_view path, Driver driver)
+{
+    WriteFile(path, "");
+    struct stat node {};
+    stat(PathOf(path).c_str(), &node);
+
+    auto& drivers = Immortal<Drivers>();
+    const std::lock_guard lock(drivers.mutex);
+    drivers.byInode[node.st_ino] = std::move(driver);
+}
+
+void LimitThreadPriority(int lowestNiceValue)
+{
+    g_lowestNiceValue = lowestNiceValue;
+}
+
+}  // namespace Host::Phone
+
+namespace Kiv::SystemAccess {
+
+std::string DevicePath(const char* path)
+{
+    return Host::Phone::PathOf(path);
+}
+
+int Ioctl(int fd, unsigned long request, void* argument)
+{
+    const auto driver = Host::Phone::DriverOf(fd);
+    if (!driver) {
+        errno = ENOTTY;
+        return -1;
+    }
+    return driver(request, argument);
+}
+
+int ThreadPriority()
+{
+    return Host::Phone::t_niceValue;
+}
+
+int SetThreadPriority(int niceValue)
+{
+    if (niceValue < Host::Phone::t_niceValue && niceValue < Host::Phone::g_lowestNiceValue) {
+        errno = EACCES;
+        return -1;
+    }
+    Host::Phone::t_niceValue = std::clamp(niceValue, -20, 19);
+    return 0;
+}
+
+void PurgeHeap()
+{
+    Host::Journal::Note("System.PurgeHeap()");
+}
+
+}  // namespace Kiv::SystemAccess

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kiv {
+
+class CamCipher {
+public:
+    static void DeInit();
+};
+
+}  // namespace Kiv

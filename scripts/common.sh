@@ -1,0 +1,58 @@
+# Shared by the scripts beside it: installs what a preset needs, and builds it.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+readonly PRESETS=(release asan tsan arm64)
+
+as_root() {
+    if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# installed PACKAGE[:ARCHITECTURE]
+installed() {
+    local architecture="(all|$(dpkg --print-architecture))"
+    [[ $1 != *:* ]] || architecture=${1#*:}
+    [[ $(dpkg-query -W -f='<${Architecture} ${db:Status-Status}>' "${1%:*}" 2>/dev/null) =~ \<$architecture\ installed\> ]]
+}
+
+# need PACKAGE...: installs those of the Debian packages that are missing.
+need() {
+    local package missing=()
+    for package in "$@"; do
+        installed "$package" || missing+=("$package")
+    done
+    [[ ${#missing[@]} -gt 0 ]] || return 0
+
+    echo "Installing ${missing[*]}"
+    if [[ ${missing[*]} == *:arm64* ]]; then
+        as_root dpkg --add-architecture arm64
+    fi
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure PRESET
+configure() {
+    local packages=(cmake ninja-build g++ googletest libtinyxml2-dev libjpeg62-turbo-dev)
+    case $1 in
+    release) packages+=(libbenchmark-dev) ;;
+    asan) packages+=(clang lld llvm libclang-rt-dev libc++-dev libc++abi-dev) ;;
+    tsan) packages+=(clang lld llvm libclang-rt-dev) ;;
+    arm64) packages+=(clang lld g++-aarch64-linux-gnu qemu-user libtinyxml2-dev:arm64 libjpeg62-turbo-dev:arm64) ;;
+    *)
+        echo "Unknown preset '$1'. The presets are: ${PRESETS[*]}" >&2
+        exit 2
+        ;;
+    esac
+    need "${packages[@]}"
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    configure "$preset"
+    cmake --build "build/$preset" --target "${@:-all}"
+}
