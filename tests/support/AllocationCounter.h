@@ -1,0 +1,7 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Testing {
+size_t AllocationsOfThisThread();
+}
