@@ -1,0 +1,5 @@
+#pragma once
+
+namespace Host::WakeLocks {
+bool IsHeld(const char* name);
+}

@@ -1,0 +1,13 @@
+// The clock of every looper. It follows real time until it is frozen.
+#pragma once
+
+#include <chrono>
+
+namespace Host::LooperClock {
+
+void Freeze();
+
+// Returns once every message that is due by then has run.
+void Advance(std::chrono::nanoseconds time);
+
+}  // namespace Host::LooperClock
