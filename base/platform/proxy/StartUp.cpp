@@ -1,0 +1,109 @@
+#include <TMORPlatformImpl.h>
+#include <cutils/properties.h>
+#include <cutils/trace.h>
+
+#include "Log.h"
+#include "base/platform/proxy/CameraProductUtils.h"
+#include "base/platform/proxy/KIVProxy.h"
+#include "base/platform/proxy/LibLoader.h"
+#include "base/platform/proxy/LogGate.h"
+
+namespace Kiv::Adapter::Common {
+
+namespace {
+
+constexpr auto kLogTag = LogTag::kProxy;
+
+std::unique_ptr<VmKiv::KIVServerLoader>& ServerLoader()
+{
+    static std::unique_ptr<VmKiv::KIVServerLoader> loader;
+    return loader;
+}
+
+VmKiv::IKIVServer* ObtainServer()
+{
+    auto& loader = ServerLoader();
+    if (loader == nullptr) {
+        loader = std::make_unique<VmKiv::KIVServerLoader>();
+    }
+    return loader->GetKIVServer();
+}
+
+}  // namespace
+
+KIVProxy& KIVProxy::GetInstance()
+{
+    static KIVProxy instance;
+    return instance;
+}
+
+KIVProxy::KIVProxy()
+{
+    // The proxy holds objects whose code lives in the core library. A static that is built before it is
+    // destroyed after it, so the library stays loaded until they are gone.
+    ServerLoader();
+}
+
+KIVProxy::~KIVProxy() = default;
+
+int32_t KIVProxy::Init()
+{
+    TMOR::TMORPlatformImpl::GetInstance()->Init();
+
+    const MutexLock lock(m_initLock);
+    if (m_valid) {
+        KIV_LOGD("KIVProxy has inited");
+    } else if (!StartUp()) {
+        return -1;
+    }
+    m_postBridgeStarted = false;
+    return 0;
+}
+
+bool KIVProxy::StartUp()
+{
+    KIV_LOG_AS("Init");
+    SetLogTracingEnabled();
+
+    VmKiv::IKIVServer* server = ObtainServer();
+    m_server = server;
+    if (server == nullptr) {
+        KIV_LOGE("KIVProxy init server fail.");
+        return false;
+    }
+    std::string productName = CamX::CameraProductUtils::GetProductName();
+    server->SetProductName(productName);
+    server->Start();
+
+    m_valid = true;
+    KIV_LOGD("KIVProxy init success.%p this %p", static_cast<void*>(server), static_cast<void*>(this));
+
+    GetResourcePoolLegacy();
+    TMOR::TMORPlatformImpl::GetInstance()->SetupCDSPListener();
+    return true;
+}
+
+bool KIVProxy::IsValid() const
+{
+    return m_valid;
+}
+
+void KIVProxy::SetLogTracingEnabled()
+{
+    constexpr int kLogEverything = 1;
+
+    const bool enabled = IsDebugLogAllowed(KIV_LOG_ENABLE_PASSWORD);
+    KIV_LOGI("KIVProxy EnableLog: %d", enabled);
+    __android_log_set_minimum_priority(enabled ? kLogEverything : ANDROID_LOG_ERROR);
+    atrace_set_tracing_enabled(enabled);
+}
+
+void KIVProxy::UpdateLogPriority()
+{
+    const int32_t verbosity = property_get_int32("vendor.kiv.camera.log_switch", -1);
+    if (verbosity >= 0 && verbosity <= ANDROID_LOG_ERROR - ANDROID_LOG_VERBOSE) {
+        __android_log_set_minimum_priority(ANDROID_LOG_ERROR - verbosity);
+    }
+}
+
+}  // namespace Kiv::Adapter::Common
