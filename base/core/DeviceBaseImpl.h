@@ -11,6 +11,7 @@
 #include "Mutex.h"
 #include "ProxyAccess.h"
 #include "base/core/FixedResults.h"
+#include "base/core/FrameQuery.h"
 #include "base/core/RawCropConfig.h"
 #include "framework/CustomEntryTable.h"
 #include "framework/EventAgency.h"
@@ -34,6 +35,12 @@ public:
     ~DeviceBaseImpl() override;
 
 private:
+    FrameQuery Query(zq::ZqaIppFrame* frame, Guards guards = {},
+                     Kiv::LogSite site = Kiv::LogSite::Caller()) const
+    {
+        return {frame, m_customEntry.GetTagEnum, guards, site};
+    }
+
     // The capability table of this device's camera, or null. A device id of -1 follows the current camera.
     Kiv::DataTablePtr Capabilities() const { return Kiv::ProxyAccess::CapabilityTable(m_deviceId); }
 
