@@ -6,7 +6,7 @@
 namespace VmKiv {
 
 struct CaptureInfo {
-    int32_t captureType = 0;
+    uint32_t captureType = 0;
     int64_t timestamp = 0;
 };
 

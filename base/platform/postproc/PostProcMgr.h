@@ -1,0 +1,363 @@
+// The one post-processing manager of the process. Its code lies in PostProcMgr*.cpp, one file per topic.
+//
+// Locks are taken in this order:
+//   m_attachMutex
+//   a routing proxy's mutex, which is held while a registered function runs
+//   m_mainMutex
+//   a device's mutexes | m_bufferPoolMutex | m_precaptureMutex | m_wakeLockMutex
+//   m_resourcePoolMutex | m_helperMutex
+// and m_goingMutex before m_monitorMutex before m_helperMutex. The other mutexes stand alone.
+//
+// The HAL's result, memory and data callbacks run under none of the manager's locks, so they may call it.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <CameraBufferInterface.h>
+#include <utils/Mutex.h>
+
+#include "Attributes.h"
+#include "Lifetime.h"
+#include "Log.h"
+#include "Mutex.h"
+#include "base/platform/postproc/LooperThread.h"
+#include "base/platform/postproc/PostProc.h"
+#include "base/platform/postproc/PostProcResult.h"
+
+namespace VmKiv {
+
+class CaptureNumCalc;
+class PostProcMsgHandler;
+
+enum class PteMode : int32_t { kGenerate = 0, kApply = 1 };
+enum class PteStage : int32_t { kStage0 = 0, kStage1 = 1, kStage2 = 2 };
+
+class KIV_EXPORT PostProcMgr {
+public:
+    using CompleteCallback = std::function<void(PostProcResult)>;
+    using MultiCompleteCallback = std::function<void(std::vector<PostProcResult>)>;
+    using OmbrelMemCallback = std::function<void(uint32_t code, std::string text)>;
+    using CamDataCallback = std::function<void(uint32_t code, std::string text)>;
+    using WatermarkCallback = std::function<void(std::string text, uint32_t code)>;
+    using StatusCallback = std::function<void(uint32_t)>;
+    using FramePtr = std::shared_ptr<ZqCamera::Frame>;
+
+    enum zqa_wake_lock_type { kAcquireWakeLock = 0, kReleaseWakeLock = 1 };
+
+    class WakeLockRequest : public CLooperThread::RequestBase {
+    public:
+        WakeLockRequest(PostProcMgr& owner, zqa_wake_lock_type type);
+        ~WakeLockRequest() override;
+        void handleMessage(const android::Message& message) override;
+
+    private:
+        const zqa_wake_lock_type mAcquire;
+    };
+
+    class MemoryCheckRequest : public CLooperThread::RequestBase {
+    public:
+        using RequestBase::RequestBase;
+        void handleMessage(const android::Message& message) override;
+    };
+
+    PostProcMgr();
+    PostProcMgr(const PostProcMgr&) = delete;
+    PostProcMgr& operator=(const PostProcMgr&) = delete;
+
+    // Slot order is binding.
+    // Waits for the framework's calls in progress and for every thread of its own. Later calls do nothing.
+    virtual ~PostProcMgr();
+
+    /* 2 */
+    virtual void QueryCapability(int32_t cameraId, Kiv::DataTablePtr capability);
+    virtual int RegisterCompleteCb(CompleteCallback func);
+    virtual int RegisterMultiCompleteCb(MultiCompleteCallback func);
+    virtual void UnRegisterCompleteCb();
+    virtual int RegisterOmbrelMemCb(OmbrelMemCallback func);
+    virtual void UnRegisterOmbrelMemCb();
+    virtual int RegisterCamDataCb(CamDataCallback func);
+    virtual void UnRegisteCamDataCb();
+
+    /* 10 */
+    virtual int DoReturnPostCamData(uint32_t code, std::string text);
+    virtual void Init();
+    virtual int32_t InitPostProc(int32_t deviceId, std::shared_ptr<Kiv::IEventAgency>& eventAgency,
+                                 FilterBridges& bridges);
+    virtual int RegisterStatusCb(StatusCallback func);
+    virtual void UnregisterStatusCb();
+    virtual void TriggerCaptureNumCalc(bool canCapture, bool foreStage);
+    virtual int32_t Start(int32_t deviceId, int32_t maxJpegSize);
+    virtual void Stop(int32_t deviceId);
+    virtual void LoadRequest(int32_t deviceId, Kiv::DataTablePtr request);
+    virtual bool RecyleMemAsync(uint64_t sizeMB);
+
+    /* 20 */
+    virtual void UpdateZorlaJpegNumber(Kiv::DataTablePtr request);
+    virtual void UpdateMaxRAMSize(Kiv::DataTablePtr request);
+    virtual void UpdateMemoryAvailableSize(Kiv::DataTablePtr request);
+    virtual void UpdateCamTotalMemSize(Kiv::DataTablePtr request);
+    virtual void SetServiceDieTime(uint64_t time);
+    virtual void SetPostProcCompletedTime(uint64_t time);
+    virtual void SetJpegDone();
+    virtual void HoldResourcePool(std::string name, void* handle);
+    virtual void TriggerCaptureNumCalcForZoom(bool isTouchZoom);
+    virtual void TriggerCaptureNumCalcForFeatureChange(bool isFeatureChange);
+
+    /* 30 */
+    virtual void TriggerCaptureNumCalcForTBMOversize(bool isTBMOversize);
+    virtual void TriggerCaptureNumCalcForRecovery();
+    virtual int32_t GetMeminfoMemFree();
+    virtual void PteProcess(PteMode mode, PteStage stage);
+    virtual void AbandonLastMemoryWaterline();
+    virtual int RegisterWatermarkCb(WatermarkCallback func);
+    virtual void UnRegisterWatermarkCb();
+    virtual int DoReturnWatermarkData(std::string text, uint32_t code);
+
+    // Attaching a device.
+    int InitBufferAllocatorCb(FilterBridges& bridges) EXCLUDES(m_mainMutex);
+    int InitFrameCb(FilterBridges& bridges) EXCLUDES(m_mainMutex);
+    int InitMsgHandler();
+    void RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type)
+        EXCLUDES(m_mainMutex);
+    std::shared_ptr<CaptureNumCalc> GetCaptureNumCalc() const;
+
+    // Requests.
+    bool IsCapture(Kiv::DataTablePtr request);
+    bool IsPostProcessMode(Kiv::DataTablePtr request);
+
+    // Output buffers.
+    void PrepareJpegBufferPool(Kiv::DataTablePtr request);
+    void PostProcAllocJpeg(bool atOnce);
+    int CreateBufferPool(BufferProperty property);
+    void ClearBufferPool();
+    FramePtr DoGetBuffer(int64_t timeoutNs);
+    void DoPutBuffer(ZqCamera::CameraBufferPtr buffer);
+    void PostProcAddJpeg();
+    void AddBufferPool(BufferProperty& property);
+    void CreatePrecaptureBuffer();
+    FramePtr DoGetPrecaptureBuffer();
+    uint32_t getQuickThumbnailScalerFactor(uint32_t width, uint32_t height, uint32_t baseWidth,
+                                           uint32_t baseHeight);
+    uint32_t getScaler(uint32_t pixels);
+
+    // Results.
+    void DoReturnBuffer(FramePtr frame);
+    void DoReturnPrecaptureBuffer(FramePtr frame);
+    void SetAdditionalResultForAICapture(FramePtr frame, PostProcResult* result);
+
+    // Zorla moments.
+    void QueueMultiJpegData(FramePtr frame);
+    void DoReturnMultiJpegDataToFwk();
+    // Leaves the destination untouched when it fails.
+    bool DoCopyJpegDataToDstBuffer(ZqCamera::CameraBufferPtr source, ZqCamera::CameraBufferPtr destination);
+    void SetZorlaCaptureInfoToIdle(int64_t zorlaTime);
+    void SendEvent(std::shared_ptr<Kiv::IEvent> event);
+
+    // Completion.
+    int DoEventFeedBack(int32_t deviceId, std::shared_ptr<Kiv::IEvent> event);
+    void PostProcComplete();
+
+    // Memory.
+    void MonitorMemory();
+    bool IsMemoryPoolSizePeak();
+    void SaveMemoryCurrent();
+    void CheckMemoryWaterline();
+    void ReleaseResourcePool(std::string name, void* handle);
+    void ReleaseResourcePool();
+
+    void DoPteCmd(PteMode mode, PteStage stage);
+
+private:
+    using ResultList = std::vector<PostProcResult>;
+
+    // What decides whether a request is loaded into its device.
+    struct RequestKind {
+        uint32_t frameCount;
+        bool preCaptureSupported;
+        bool isCapture;
+        bool previewCaptureWanted;
+    };
+
+    // Callbacks and helpers.
+    template <typename Callback>
+    Callback CopyOf(Callback PostProcMgr::*callback) EXCLUDES(m_mainMutex)
+    {
+        const Kiv::MutexLock lock(m_mainMutex);
+        return this->*callback;
+    }
+    template <typename Callback>
+    void Replace(Callback PostProcMgr::*callback, Callback func) EXCLUDES(m_mainMutex);
+    template <typename Callback>
+    int Register(Callback PostProcMgr::*callback, Callback func, Kiv::LogSite site = Kiv::LogSite::Caller());
+    template <typename Callback>
+    int RegisterDataCb(Callback PostProcMgr::*callback, Callback func,
+                       Kiv::LogSite site = Kiv::LogSite::Caller());
+    // Both log when Init, or InitPostProc, has not yet made the helper.
+    std::shared_ptr<CaptureNumCalc> Calculator(Kiv::LogSite site = Kiv::LogSite::Caller()) const;
+    bool Enqueue(std::function<void()> task, Kiv::LogSite site = Kiv::LogSite::Caller());
+
+    // Devices.
+    std::shared_ptr<IPostProc> GetPostProc(int32_t deviceId) REQUIRES(m_mainMutex);
+    // GetPostProc, which logs a device that is not attached.
+    std::shared_ptr<IPostProc> Device(int32_t deviceId, Kiv::LogSite site = Kiv::LogSite::Caller())
+        REQUIRES(m_mainMutex);
+    bool IsAttached(int32_t deviceId) EXCLUDES(m_mainMutex);
+    bool CheckComplete() REQUIRES(m_mainMutex);
+    void StopCalculator();
+
+    // Requests.
+    void DecideLoad(const RequestKind& kind) REQUIRES(m_mainMutex);
+    void CountCapture();
+
+    // Output buffers.
+    void WantJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_bufferPoolMutex);
+    void EnsureJpegPool(Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_mainMutex);
+    std::shared_ptr<PostProcBufferPool> JpegPool() EXCLUDES(m_bufferPoolMutex);
+    FramePtr GetJpegFrame();
+    void PutBackJpeg(const ZqCamera::Frame& frame);
+    void SizePrecaptureBuffer() REQUIRES(m_precaptureMutex);
+    // False when there was none.
+    bool DropPrecaptureBuffer();
+
+    // Results.
+    static PostProcResult MakeResult(ZqCamera::Frame& frame, const std::string& jpegName, int32_t value);
+    static std::string JpegNameOf(const ZqCamera::Frame& frame, const char* fallback,
+                                  Kiv::LogSite site = Kiv::LogSite::Caller());
+    void QueueReturnedJpeg(const FramePtr& frame);
+    bool Deliver(const FramePtr& frame, PostProcResult& result);
+    void ReportDelivery(const std::string& jpegName);
+    void FinishCapture(const ZqCamera::Frame& frame);
+    void KeepZorlaMoment(const FramePtr& frame);
+    void FinishZorlaMoment(const ZqCamera::Frame& frame);
+    std::shared_ptr<Kiv::IEventClient> EventClient();
+    void OnPostProcComplete(int32_t deviceId);
+
+    // The wake lock and the timed requests.
+    void sendSyncRequest(const android::sp<WakeLockRequest>& request, int64_t delayNs);
+    void sendRequest(const android::sp<WakeLockRequest>& request, int64_t delayNs);
+    void sendRequest(const android::sp<MemoryCheckRequest>& request, int64_t delayNs);
+    void cancelRequest(const android::sp<WakeLockRequest>& request);
+    void cancelRequest(const android::sp<MemoryCheckRequest>& request);
+    void setWakeLockAcquiredLocked(bool acquire);
+    void HoldWakeLockForClosedCamera() EXCLUDES(m_wakeLockMutex);
+    void PostponeWakeLockRelease() EXCLUDES(m_wakeLockMutex);
+    void RenewReleaseRequest() REQUIRES(m_wakeLockMutex);
+    void ReleaseWakeLockNow() REQUIRES(m_wakeLockMutex);
+    void ScheduleMemoryCheck(Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_wakeLockMutex);
+
+    // Memory.
+    bool SampleMemory() REQUIRES(m_monitorMutex);
+    void ReportPeak() REQUIRES(m_monitorMutex);
+    void EndMonitor() REQUIRES(m_goingMutex);
+
+    void SendPteCmd(int device, PteMode mode, PteStage stage);
+
+    static constexpr char kWakeLockName[] = "PostProcMgr";
+    static constexpr uint64_t kJpegUsage = 0x1000000004;
+    static constexpr size_t kPteStages = 3;
+
+    // Held for a whole InitPostProc, which must not hold m_mainMutex while it registers with a routing proxy.
+    Kiv::Mutex m_attachMutex;
+
+    Kiv::Mutex m_mainMutex;
+    CompleteCallback m_resultCb GUARDED_BY(m_mainMutex);
+    OmbrelMemCallback m_ombrelMemCb GUARDED_BY(m_mainMutex);
+    CamDataCallback m_resultCamDataCb GUARDED_BY(m_mainMutex);
+    MultiCompleteCallback m_multiResultCb GUARDED_BY(m_mainMutex);
+    WatermarkCallback m_watermarkCb GUARDED_BY(m_mainMutex);
+    std::unordered_map<int32_t, std::shared_ptr<IPostProc>> m_postProcMap GUARDED_BY(m_mainMutex);
+    bool m_needLoadPostProc GUARDED_BY(m_mainMutex) = false;
+    // A preview request has loaded the device for a pre-capture, so the capture that follows need not.
+    bool m_preCaptureLoaded GUARDED_BY(m_mainMutex) = false;
+    // Of that pre-capture.
+    uint32_t m_frameCount GUARDED_BY(m_mainMutex) = 0;
+    bool m_extraJpegAdded GUARDED_BY(m_mainMutex) = false;
+    bool m_canCreatePool GUARDED_BY(m_mainMutex) = true;
+    // These two change under m_mainMutex.
+    std::atomic<bool> m_isPostProcComplete{false};
+    std::atomic<uint32_t> m_completions{0};
+    std::atomic<uint8_t> m_captureIntent{0};
+
+    mutable Kiv::Mutex m_helperMutex;
+    // Once made, it stays until the manager goes.
+    std::unique_ptr<PostProcMsgHandler> m_postProcMsgHandler GUARDED_BY(m_helperMutex);
+    std::shared_ptr<CaptureNumCalc> m_captureNumCalc GUARDED_BY(m_helperMutex);
+    // Held while the calculator starts or stops.
+    Kiv::Mutex m_captureNumCalcMutex;
+
+    Kiv::Mutex m_bufferPoolMutex;
+    // Shared, because a get may still be waiting in the pool when a larger one replaces it.
+    std::shared_ptr<PostProcBufferPool> m_jpegBufferPool GUARDED_BY(m_bufferPoolMutex);
+    // The size wanted for the next pool, and the size of the present one.
+    uint32_t m_jpegBufferSize GUARDED_BY(m_bufferPoolMutex) = 0;
+    uint32_t m_jpegBufferUsingSize GUARDED_BY(m_bufferPoolMutex) = 0;
+    bool m_needUpdateJpegSize GUARDED_BY(m_bufferPoolMutex) = false;
+
+    Kiv::Mutex m_precaptureMutex;
+    FramePtr m_precaptureFrame GUARDED_BY(m_precaptureMutex);
+    uint32_t m_precaptureBufferSize GUARDED_BY(m_precaptureMutex) = 0;
+    uint32_t m_realJpegSize GUARDED_BY(m_precaptureMutex) = 0;
+
+    Kiv::Mutex m_multiResultMutex;
+    ResultList m_multiResult GUARDED_BY(m_multiResultMutex);
+    uint8_t m_lastZorlaState GUARDED_BY(m_multiResultMutex) = 0;
+
+    Kiv::Mutex m_eventMutex;
+    std::shared_ptr<Kiv::IEventAgency> m_eventAgency GUARDED_BY(m_eventMutex);
+    std::shared_ptr<Kiv::IEventClient> m_eventClient GUARDED_BY(m_eventMutex);
+
+    std::atomic<uint64_t> m_serviceDieTime{0};
+    std::atomic<uint64_t> m_postProcEndTime{0};
+
+    // In KB. A waterline of 0 turns the memory check off.
+    std::atomic<uint32_t> m_maxTotalSizeMarkline{0};
+    std::atomic<uint32_t> m_maxRAMSize{0};
+    std::atomic<int32_t> m_lastDumpCurrent{0};
+
+    Kiv::Mutex m_goingMutex;
+    // The captures in flight. It changes under m_goingMutex, and the monitor runs while it is not 0.
+    std::atomic<uint32_t> m_goingCount{0};
+    std::shared_future<void> m_monitorTask GUARDED_BY(m_goingMutex);
+
+    Kiv::Mutex m_monitorMutex;
+    std::condition_variable m_capturesEnded;
+    // In bytes.
+    uint64_t m_lastPeakSize GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_prevPrevSize GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_prevSize GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_curSize GUARDED_BY(m_monitorMutex) = 0;
+    ZqCamera::CameraMemoryProcessInfo m_peakProcessInfo GUARDED_BY(m_monitorMutex){};
+    uint32_t m_peakCount GUARDED_BY(m_monitorMutex) = 0;
+
+    Kiv::Mutex m_resourcePoolMutex;
+    std::unordered_map<std::string, void*> m_holdResourcePools GUARDED_BY(m_resourcePoolMutex);
+
+    Kiv::Mutex m_pteMutex;
+    std::shared_future<void> m_pteTask GUARDED_BY(m_pteMutex);
+    std::array<std::atomic<bool>, kPteStages> m_pteGenerated{};
+    std::atomic<bool> m_pteStored{false};
+
+    // Held while waiting for the looper thread, which therefore never takes it.
+    android::Mutex m_wakeLockMutex;
+    android::sp<MemoryCheckRequest> m_memoryCheckRequest GUARDED_BY(m_wakeLockMutex);
+    android::sp<WakeLockRequest> m_acquireWakeLockRequest GUARDED_BY(m_wakeLockMutex);
+    android::sp<WakeLockRequest> m_releaseWakeLockRequest GUARDED_BY(m_wakeLockMutex);
+    // Changes under m_wakeLockMutex.
+    std::atomic<bool> m_cameraClosed{true};
+    // Belongs to the looper thread for as long as that runs.
+    bool mWakeLockAcquired = false;
+    CLooperThread m_looperThread;
+
+    // The routing proxies and the devices keep functions that call this object.
+    Kiv::Lifetime m_lifetime;
+};
+
+}  // namespace VmKiv
