@@ -2,7 +2,6 @@
 
 #include <cinttypes>
 
-#include "host/Immortal.h"
 #include "host/system/Journal.h"
 
 namespace Host::Core {
@@ -19,12 +18,24 @@ public:
 
 class SessionImpl final : public Session {
 public:
-    explicit SessionImpl(int32_t cameraId) : m_id(cameraId) {}
+    SessionImpl(int32_t cameraId, VmKiv::IAdapterResource& resource)
+        : Session(cameraId, resource), m_id(cameraId)
+    {}
 
-    void Init() override { Called(); }
+    void Init() override
+    {
+        Called();
+        pipeline.Open();
+    }
+
+    void Uninit() override
+    {
+        Called();
+        pipeline.Close();
+    }
+
     void FinishSetup() override { Called(); }
     void OnPostProcAttached() override { Called(); }
-    void Uninit() override { Called(); }
 
     void SetCalibrationData(zq::DeviceCaliData* data) override
     {
@@ -97,7 +108,14 @@ private:
 
 class Server final : public VmKiv::IKIVServer {
 public:
-    void Start() override { Note("Server.Start()"); }
+    void Start() override
+    {
+        Note("Server.Start()");
+        // Built after the proxy, so the threads end before it does.
+        static const std::unique_ptr<Server, void (*)(Server*)> stopper(
+            this, [](Server* server) { server->StopThreads(); });
+    }
+
     void SetProductName(std::string name) override { Note("Server.SetProductName(%s)", name.c_str()); }
     void ExecuteCameraCommand(int32_t cameraId) override
     {
@@ -109,7 +127,8 @@ public:
         Note("Server.ExecuteTableCommand(%d, %d)", command, cameraId);
     }
 
-    std::shared_ptr<VmKiv::IKIVSession> CreateKIVSession(int32_t cameraId, VmKiv::IAdapterResource*) override
+    std::shared_ptr<VmKiv::IKIVSession> CreateKIVSession(int32_t cameraId,
+                                                         VmKiv::IAdapterResource* resource) override
     {
         if (InjectedFaults().noSessions) {
             return nullptr;
@@ -117,7 +136,7 @@ public:
         const std::lock_guard lock(m_mutex);
         auto& session = m_sessions[cameraId];
         if (session == nullptr) {
-            session = std::make_shared<SessionImpl>(cameraId);
+            session = std::make_shared<SessionImpl>(cameraId, *resource);
         }
         return session;
     }
@@ -131,10 +150,31 @@ public:
         return found != m_sessions.end() ? found->second : nullptr;
     }
 
+    Faults faults;
+
 private:
+    void StopThreads()
+    {
+        std::unique_lock lock(m_mutex);
+        const auto sessions = m_sessions;
+        lock.unlock();
+        for (const auto& [cameraId, session] : sessions) {
+            session->pipeline.Stop();
+        }
+    }
+
     std::mutex m_mutex;
     std::map<int32_t, std::shared_ptr<SessionImpl>> m_sessions;
 };
+
+// The adapter calls the server until the proxy is gone, so it lasts until this library is unloaded.
+Server* const g_server = new Server;
+
+[[gnu::destructor]] void Unload()
+{
+    Note("Server.Unload()");
+    delete g_server;
+}
 
 }  // namespace
 
@@ -152,12 +192,12 @@ int Bridge::Stop(int32_t)
 
 std::shared_ptr<Session> FindSession(int32_t cameraId)
 {
-    return Immortal<Server>().Find(cameraId);
+    return g_server->Find(cameraId);
 }
 
 Faults& InjectedFaults()
 {
-    return Immortal<Faults>();
+    return g_server->faults;
 }
 
 }  // namespace Host::Core
@@ -165,5 +205,5 @@ Faults& InjectedFaults()
 VmKiv::IKIVServer* GetKIVServer()
 {
     using namespace Host::Core;
-    return InjectedFaults().noServer ? nullptr : &Host::Immortal<Server>();
+    return InjectedFaults().noServer ? nullptr : g_server;
 }

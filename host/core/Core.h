@@ -8,6 +8,7 @@
 #include "framework/Server.h"
 #include "host/core/Database.h"
 #include "host/core/EventAgency.h"
+#include "host/core/Pipeline.h"
 
 extern "C" VmKiv::IKIVServer* GetKIVServer();
 
@@ -30,8 +31,11 @@ private:
 // A camera's session. It lasts as long as the process, through any number of Init and Uninit.
 class Session : public VmKiv::IKIVSession {
 public:
+    Session(int32_t cameraId, VmKiv::IAdapterResource& resource) : pipeline(cameraId, resource, events) {}
+
     const std::shared_ptr<Database> database = std::make_shared<Database>();
     const std::shared_ptr<EventAgency> events = std::make_shared<EventAgency>();
+    Pipeline pipeline;
 
     std::atomic<int32_t> postProcMemorySize{64 << 20};
     // The answer to every yes-or-no query.

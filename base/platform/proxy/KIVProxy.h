@@ -11,6 +11,7 @@
 #include "Attributes.h"
 #include "Mutex.h"
 #include "ProxyAccess.h"
+#include "base/platform/proxy/AdapterResource.h"
 #include "framework/CustomEntryTable.h"
 #include "framework/ResourcePoolLegacy.h"
 #include "framework/Server.h"
@@ -36,6 +37,7 @@ public:
     bool IsValid() const;
     void SetLogTracingEnabled();
     void UpdateLogPriority();
+    VmKiv::AdapterResource* GetAdapterResource() const;
 
     // A camera's session, in the order of the HAL's calls.
     void OpenSession(int32_t deviceId);
@@ -92,6 +94,15 @@ public:
     uint8_t GetCurrentAEStatus(DataTablePtr request);
     uint8_t GetCurrentAFStatus(DataTablePtr request);
 
+    // Live photo.
+    bool InitLivePhotoFrameCB(std::shared_ptr<VmKiv::IFilterBridge> bridge, VmKiv::ReturnCallBack callback);
+    bool UnInitLivePhotoFrameCB(std::shared_ptr<VmKiv::IFilterBridge> bridge);
+    bool InitLivePhotoGetOutputBufferCB(std::shared_ptr<VmKiv::IFilterBridge> bridge,
+                                        VmKiv::KIVStreamType type, int32_t deviceId,
+                                        VmKiv::GetBufferCallBack callback);
+    void UninitLivePhotoGetOutputBufferCB(std::shared_ptr<VmKiv::IFilterBridge> bridge,
+                                          VmKiv::KIVStreamType type, int32_t deviceId);
+
     // The legacy resource pool.
     ResourcePoolLegacy* GetResourcePoolLegacy();
     void CreatZSLBufSelectClient();
@@ -125,6 +136,7 @@ private:
     std::shared_ptr<ZSLBufSelectClient> m_zslBufSelectClient GUARDED_BY(m_resourcePoolLock);
     std::atomic<bool> m_valid{false};
     std::atomic<VmKiv::IKIVServer*> m_server{nullptr};
+    mutable VmKiv::AdapterResource m_adapterResource;
     std::unordered_map<int32_t, DataTablePtr> m_dtMgrMap GUARDED_BY(m_dtMgrLock);
     SharedMutex m_dtMgrLock;
     std::atomic<int32_t> m_currentCameraId{0};

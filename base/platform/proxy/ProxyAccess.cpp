@@ -42,6 +42,17 @@ std::shared_ptr<VmKiv::IKIVSession> Session(int32_t cameraId)
     return KIVProxy::GetInstance().GetSession(cameraId);
 }
 
+std::shared_ptr<VmKiv::IFrameCallbackProxy> FrameCallbackProxy(const std::string& filterId, int32_t deviceId)
+{
+    return KIVProxy::GetInstance().GetAdapterResource()->GetFrameCallbackProxy(filterId, deviceId);
+}
+
+std::shared_ptr<VmKiv::IBufferAllocatorProxy> BufferAllocatorProxy(const std::string& filterId,
+                                                                   int32_t deviceId)
+{
+    return KIVProxy::GetInstance().GetAdapterResource()->GetBufferAllocatorProxy(filterId, deviceId);
+}
+
 bool IsPreCaptureSupported(const DataTablePtr& request, int32_t cameraId)
 {
     return KIVProxy::GetInstance().IsPreCaptureSupported(request, cameraId);

@@ -82,7 +82,7 @@ void KIVProxy::SetUpSession(int32_t deviceId)
         KIV_LOGE("Server is nullptr this %p", static_cast<void*>(this));
         return;
     }
-    const auto session = server->CreateKIVSession(deviceId, nullptr);
+    const auto session = server->CreateKIVSession(deviceId, &m_adapterResource);
     if (session == nullptr) {
         KIV_LOGE("CreateKIVSession failed!");
         return;

@@ -88,6 +88,11 @@ bool KIVProxy::IsValid() const
     return m_valid;
 }
 
+VmKiv::AdapterResource* KIVProxy::GetAdapterResource() const
+{
+    return &m_adapterResource;
+}
+
 void KIVProxy::SetLogTracingEnabled()
 {
     constexpr int kLogEverything = 1;
