@@ -25,6 +25,8 @@ inline constexpr uint32_t kExtremeCaptureSupported = 0xC0080097;
 // In the table of a request.
 namespace RequestId {
 inline constexpr uint32_t kMaxJpegSize = 26;
+inline constexpr uint32_t kYuvBufferCount = 0x1820;
+inline constexpr uint32_t kRawBufferCount = 0x1821;
 inline constexpr uint32_t kCaptureIntent = 0x3011;
 inline constexpr uint32_t kAeState = 0x3017;
 inline constexpr uint32_t kAfState = 0x3018;
@@ -32,9 +34,11 @@ inline constexpr uint32_t kPreCaptureVeto = 0x3024;
 inline constexpr uint32_t kStreamingCameraId = 16941;
 inline constexpr uint32_t kAlgoDomain = 17452;
 inline constexpr uint32_t kSnapshotSizeRecords = 17453;
+inline constexpr uint32_t kVideoSize = 0x8409;
 inline constexpr uint32_t kSceneMode = 0xC0000001;
 inline constexpr uint32_t kFullRouting = 0xC0000038;
 inline constexpr uint32_t kFullRoutingSecond = 0xC0000039;
+inline constexpr uint32_t kNoRawBuffers = 0xC000003D;
 inline constexpr uint32_t kVideoRecordState = 0xC00000C2;
 inline constexpr uint32_t kMultiCameraFlags = 0xC0000143;
 inline constexpr uint32_t kFrameCounts = 0xC0020048;
@@ -51,10 +55,13 @@ inline constexpr uint32_t kCameraTotalMemory = 0xC00201FD;
 inline constexpr uint32_t kCaptureSuppressed = 0xC0020211;
 inline constexpr uint32_t kPostProcMode = 0xC0030003;
 inline constexpr uint32_t kStreamingForeConfig = 0xC0040005;
+inline constexpr uint32_t kVideo4K = 0xC0040006;
 inline constexpr uint32_t kZorlaState = 0xC004000F;
 inline constexpr uint32_t kZorlaReportCount = 0xC0040010;
 inline constexpr uint32_t kZorlaJpegCount = 0xC004001A;
 inline constexpr uint32_t kNeedCreateBufferPool = 0xC004001B;
+inline constexpr uint32_t kJpegImageSize = 0xC00800AC;
+inline constexpr uint32_t kRawImageSize = 0xC00800FC;
 }  // namespace RequestId
 
 namespace LensFacing {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "Attributes.h"
 #include "Log.h"
 #include "Mutex.h"
+#include "WorkerThread.h"
 #include "framework/base/data_table_mgr/data_table/DataTableManager.h"
 
 namespace ZqCamera {
@@ -145,11 +145,40 @@ public:
     int CountIonMem();
 
 private:
-    std::shared_ptr<CapturePara> Para() const EXCLUDES(m_mutex);
+    // Before the first Init: null, and an error that ends with `consequence`.
+    std::shared_ptr<CapturePara> Para(const char* consequence,
+                                      Kiv::LogSite site = Kiv::LogSite::Caller()) const EXCLUDES(m_mutex);
+    int ParaValue(int (CapturePara::*get)() const, Kiv::LogSite site = Kiv::LogSite::Caller()) const;
 
+    bool IsInited() const EXCLUDES(m_mutex);
+    bool CheckRunning(Kiv::LogSite site = Kiv::LogSite::Caller()) const REQUIRES(m_mutex);
+    void RequestPass() REQUIRES(m_mutex);
+    bool WaitForPass() EXCLUDES(m_mutex);
+    bool MayCapture() const EXCLUDES(m_mutex);
+    // False without a callback.
+    bool Report(uint32_t value) EXCLUDES(m_mutex);
+
+    // Never held while memory is measured or the callback runs.
     mutable Kiv::Mutex m_mutex;
+    std::condition_variable m_wakeWorker;
     bool m_inited GUARDED_BY(m_mutex) = false;
+    bool m_passDue GUARDED_BY(m_mutex) = false;
+    bool m_isTouchZoom GUARDED_BY(m_mutex) = false;
+    bool m_isFeatureChange GUARDED_BY(m_mutex) = false;
+    bool m_isTBMOversize GUARDED_BY(m_mutex) = false;
     std::shared_ptr<CapturePara> m_capturePara GUARDED_BY(m_mutex);
+    std::atomic<uint32_t> m_capturePending{0};
+
+    // Held across a report, so that reports never overlap and none is under way once the callback is removed.
+    std::recursive_mutex m_statusMutex;
+    StatusCallback m_statusCb;
+
+    // The latest measurements.
+    std::atomic<int> m_availableMemory{0};
+    std::atomic<int> m_cameraMemory{0};
+    std::atomic<uint32_t> m_ionMemory{0};
+
+    Kiv::WorkerThread m_worker;
 };
 
 }  // namespace VmKiv

@@ -73,10 +73,30 @@ Driver DriverOf(int fd)
     return found != drivers.byInode.end() ? found->second : nullptr;
 }
 
+// A phone of 8 GB, whose camera process uses 180 MB of its own and 400 MB of ION buffers.
+void InstallMemorySources()
+{
+    WriteFile("/proc/meminfo", "MemTotal:        7631284 kB\n"
+                               "MemFree:          512340 kB\n"
+                               "MemAvailable:    3350124 kB\n");
+    WriteFile("/proc/self/smaps_rollup", "12c00000-7fe5a21000 ---p 00000000 00:00 0    [rollup]\n"
+                                         "Rss:              221184 kB\n"
+                                         "Pss:              180224 kB\n"
+                                         "Pss_Anon:         131072 kB\n"
+                                         "SwapPss:            4096 kB\n");
+    WriteFile("/proc/self/fdinfo/17", "pos:\t0\nflags:\t02000002\nsize:\t419430400\nexp_name:\tsystem\n");
+    AddDeviceNode("/dev/zqlog_exception", [](unsigned long, void* query) {
+        // The byte count is the query's second 64-bit word.
+        static_cast<uint64_t*>(query)[1] = 419430400;
+        return 0;
+    });
+}
+
 }  // namespace
 
 void Boot()
 {
+    InstallMemorySources();
     InstallCore("libkiv_core.so");
     fs::current_path(Immortal<Root>().path);
 }

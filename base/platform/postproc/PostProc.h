@@ -10,6 +10,7 @@
 #include "Lifetime.h"
 #include "Mutex.h"
 #include "base/platform/postproc/PostProcBufferPool.h"
+#include "framework/CameraBuffer.h"
 #include "framework/EventAgency.h"
 #include "framework/FilterBridge.h"
 #include "framework/Routing.h"
@@ -64,12 +65,22 @@ public:
     std::shared_ptr<ZqCamera::Frame> DoGetBuffer(KIVStreamType type);
 
 private:
+    void LoadStreamingPool(const Kiv::Frameworks::DataTableManager& request);
+    void LoadMainPool(const ZqCamera::CaptureRequestInfo& record, BufferProperty property, bool needsRawPools,
+                      bool extraBuffer);
+    void LoadSubPool(const ZqCamera::CaptureRequestInfo& record, const BufferProperty& both,
+                     bool needsRawPools);
+
+    bool HasPool(KIVStreamType type) EXCLUDES(m_poolMutex);
+    ZqCamera::CameraBufferPtr TakeBuffer(KIVStreamType type) EXCLUDES(m_poolMutex);
+    void PutBack(KIVStreamType type, const ZqCamera::CameraBuffers& buffers) EXCLUDES(m_poolMutex);
+
     const int32_t m_deviceId;
     // Taken before m_poolMutex.
     Kiv::Mutex m_stateMutex;
     Kiv::Mutex m_poolMutex;
-    std::shared_ptr<Kiv::IEventAgency> m_eventAgency;
-    std::shared_ptr<Kiv::IEventClient> m_eventClient;
+    std::shared_ptr<Kiv::IEventAgency> m_eventAgency GUARDED_BY(m_stateMutex);
+    std::shared_ptr<Kiv::IEventClient> m_eventClient GUARDED_BY(m_stateMutex);
     std::unordered_map<KIVStreamType, std::unique_ptr<PostProcBufferPool>> m_pools GUARDED_BY(m_poolMutex);
     const EventFeedBackFunc m_eventFeedBack;
     bool m_started GUARDED_BY(m_stateMutex) = false;

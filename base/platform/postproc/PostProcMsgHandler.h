@@ -3,11 +3,11 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include "Attributes.h"
 #include "Mutex.h"
+#include "WorkerThread.h"
 
 namespace VmKiv {
 
@@ -70,13 +70,14 @@ public:
     void Process();
 
 private:
+    bool IsRunning() EXCLUDES(m_mutex);
     std::shared_ptr<MsgHandler> NextMsg() EXCLUDES(m_mutex);
 
     Kiv::Mutex m_mutex;
     bool m_running GUARDED_BY(m_mutex) = false;
     std::condition_variable m_wakeWorker;
     std::list<std::shared_ptr<MsgHandler>> m_queue GUARDED_BY(m_mutex);
-    std::thread m_worker GUARDED_BY(m_mutex);
+    Kiv::WorkerThread m_worker;
 };
 
 }  // namespace VmKiv
