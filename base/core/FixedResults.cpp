@@ -1,6 +1,7 @@
 #include "base/core/FixedResults.h"
 
 #include "Log.h"
+#include "base/core/Complaint.h"
 
 namespace ZqCamera {
 
@@ -11,7 +12,7 @@ constexpr auto kLogTag = LogTag::kDevice;
 int CheckFrame(const zq::ZqaIppFrame* frame, Kiv::LogSite site = Kiv::LogSite::Caller())
 {
     if (frame == nullptr) {
-        KIV_LOG_AT(site, ANDROID_LOG_WARN, "%s()  frame is NULL frame !", site.function);
+        Complaint::Log(kFrameIsNull, site);
         return -1;
     }
     return 0;

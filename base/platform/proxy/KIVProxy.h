@@ -11,6 +11,7 @@
 #include "Attributes.h"
 #include "Mutex.h"
 #include "ProxyAccess.h"
+#include "base/calibration/VeltoCalidata.h"
 #include "base/platform/proxy/AdapterResource.h"
 #include "framework/CustomEntryTable.h"
 #include "framework/ResourcePoolLegacy.h"
@@ -115,7 +116,7 @@ private:
     KIVProxy();
     ~KIVProxy();
 
-    bool StartUp();
+    bool StartUp() REQUIRES(m_initLock);
     int32_t ResolveCamera(int32_t deviceId) const;
     // These take the id as it stands.
     std::shared_ptr<VmKiv::IKIVSession> FindSession(int32_t deviceId) const;
@@ -123,6 +124,7 @@ private:
 
     void RegisterCapability(const DataTablePtr& capability, int32_t deviceId);
     void SetUpSession(int32_t deviceId);
+    zq::DeviceCaliData* FetchCalibration();
     void ReportSensorPosition(VmKiv::IDatabaseProxy* database, int32_t deviceId);
 
     uint8_t UpdateLensFacing(int32_t deviceId);
@@ -171,6 +173,8 @@ public:
     uint8_t forceLoadFlag = 0;
 
 private:
+    std::unique_ptr<VmKiv::VeltoCalidata> m_veltoCalidata GUARDED_BY(m_initLock);
+    std::atomic<zq::DeviceCaliData*> m_caliData{nullptr};
     std::atomic<uint8_t> m_lpWaterMarkFrameStatus{0};
     std::string m_featureName GUARDED_BY(m_featureNameLock);
     Mutex m_featureNameLock;

@@ -42,6 +42,7 @@ void KIVProxy::QueryCapability(DataTablePtr& capability, int32_t deviceId)
         KIV_LOGE("Server is nullptr");
     } else if (const auto session = FindSession(deviceId)) {
         session->QueryCapability(capability);
+        m_caliData = nullptr;
     }
 }
 
@@ -95,11 +96,24 @@ void KIVProxy::SetUpSession(int32_t deviceId)
         database->SetString(VmKiv::DatabaseId::kProductName, productName);
         database->SetString(VmKiv::DatabaseId::kProductNameCopy, productName);
     }
-    session->SetCalibrationData(nullptr);
+    session->SetCalibrationData(FetchCalibration());
     session->FinishSetup();
     KIV_LOGD("CreateKIVSession(%d) = %p", deviceId, static_cast<void*>(session.get()));
 
     ReportSensorPosition(database.get(), deviceId);
+}
+
+zq::DeviceCaliData* KIVProxy::FetchCalibration()
+{
+    KIV_LOG_AS("InitSession");
+    // The server is known a little before the holder, so wait for a start-up that is under way.
+    const MutexLock lock(m_initLock);
+    zq::DeviceCaliData* record = m_veltoCalidata != nullptr ? m_veltoCalidata->GetVeltoCalidata() : nullptr;
+    if (record == nullptr) {
+        KIV_LOGE("GetVeltoCalidata nullptr");
+    }
+    m_caliData = record;
+    return record;
 }
 
 void KIVProxy::ReportSensorPosition(VmKiv::IDatabaseProxy* database, int32_t deviceId)

@@ -78,6 +78,9 @@ bool KIVProxy::StartUp()
     m_valid = true;
     KIV_LOGD("KIVProxy init success.%p this %p", static_cast<void*>(server), static_cast<void*>(this));
 
+    m_veltoCalidata = std::make_unique<VmKiv::VeltoCalidata>();
+    m_veltoCalidata->LoadVeltoCalidata(productName);
+
     GetResourcePoolLegacy();
     TMOR::TMORPlatformImpl::GetInstance()->SetupCDSPListener();
     return true;
