@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,8 @@
          : (KIV_LOG_GUARD("m_customEntry." #entry " == nullptr", #failure), (failure)))
 
 namespace ZqCamera {
+
+class PreviewWindow;
 
 // Reached through DeviceBase only, so each topic's operations and helpers can stand together.
 class DeviceBaseImpl final : public FixedResults {
@@ -143,7 +146,7 @@ private:
     void SetLPWaterMarkFrameStatus(bool status) override;
     bool GetLPWaterMarkFrameStatus() override;
 
-    // 3A statistics.
+    // Statistics.cpp: the luma grid, histograms and exposure statistics.
     int GetAeAwbStatistics(zq::ZqaIppFrame* frame, _AE_AWB_Statistics* stats, uint32_t* lumaHist,
                            uint32_t index) override;
     int GetAECMatrix(zq::ZqaIppFrame* frame, uint32_t& redCount, uint32_t& greenCount, uint32_t& blueCount,
@@ -155,17 +158,17 @@ private:
     int GetBitDepth(zq::ZqaIppFrame* frame, uint32_t& depth) override;
     int getAIAEOutput(zq::ZqaIppFrame* frame, debug_3A_AIAE_Output* out) override;
 
-    // ZSL selection records.
+    // Zsl.cpp: frame selection from the zero-shutter-lag queue.
     int GetZSLSelectedInfo(zq::ZqaIppFrame* frame, ZSLSelectedInfo& info) override;
     int GetZSLFrameMeta(zq::ZqaIppFrame* frame, ZSLFrameMeta& meta) override;
     int DepositSelectZSLData(zq::ZqaIppFrame* frame, const SELECTED_FRAMES_EXIF& record) override;
     int PickupSelectZSLData(zq::ZqaIppFrame* frame, SELECTED_FRAMES_EXIF& record) override;
 
-    // The raw-crop configuration.
+    // RawCrop.cpp: the raw-crop configuration.
     void loadCropcfg(bool& key, float& zoom, float& ratio) override;
     bool IsRawCropSnapshotId(int& id) override;
 
-    // 3A history and debug records.
+    // History3A.cpp: 3A history and debug records.
     int Save3AHistoryInfo(zq::ZqaIppFrame* frame, uint8_t afMark, int historyMark) override;
     int save3AHistoryInfoPD(zq::ZqaIppFrame* frame, uint8_t unused, debug_3A_infoPD& pd, int& value,
                             bool& first) override;
@@ -414,7 +417,7 @@ private:
     int DgainProcess(zq::ZqaIppFrame* frame, void* buffer) override;
     int DgainForOvrinlite(zq::ZqaIppFrame* frame, void* buffer) override;
 
-    // Faces.
+    // Faces.cpp: the faces of a frame.
     int getFaceCount(zq::ZqaIppFrame* frame, int& count) override;
     int getFaceInfo(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* faces) override;
     int getFaceParam(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* faces, int maxFaces) override;
@@ -428,6 +431,8 @@ private:
     int GetFaceEulerAngles(zq::ZqaIppFrame* frame, eulerAnglesInfoResult* angles) override;
     int GetFaceFaceRolls(zq::ZqaIppFrame* frame, faceRollsInfoResult* rolls) override;
     int SetVmFaceMaskResult(zq::ZqaIppFrame* frame, FaceMaskIppResult result) override;
+    std::optional<PreviewWindow> FindPreviewWindow(zq::ZqaIppFrame* frame, uint8_t cameraIndex,
+                                                   float fovRatio);
 
     // Optical stabilisation and the gyro.
     int GetOisICVendorType(uint32_t& vendor, uint8_t mode) override;
