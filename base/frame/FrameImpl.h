@@ -322,12 +322,8 @@ public:
 private:
     static constexpr size_t kMaxOisRecords = 256;
 
-    // Null for an index outside the list.
-    ICameraBuffer* BufferAt(int index) const;
-    bool HasIndex(int index) const;
     void InheritRequest(FrameImpl& source);
     void InheritCaptureState(FrameImpl& source, bool withOis);
-    const void* ReadCaptureTag(const char* key);
 
     // attachBuffers reads the members of frames that other binaries made, so their order and widths are
     // binding.
