@@ -373,7 +373,7 @@ private:
     int setVideoWarpInfoToDevice(zq::ZqaIppFrame* frame, vdh_normal_warp_info& warp) override;
     int getICAWarpInfo(zq::ZqaIppFrame* frame, PreviewPerspectiveTransform* transform) override;
 
-    // Raw parameters.
+    // RawParameters.cpp: filter pattern, bit widths, levels and gain of the raw image.
     int getBayerPattern(zq::ZqaIppFrame* frame, int* code, int cameraIndex) override;
     int GetColorFilterArrayType(zq::ZqaIppFrame* frame, int* type) override;
     int GetSensorModeIndex(zq::ZqaIppFrame* frame, int* index) override;
@@ -389,7 +389,7 @@ private:
     int GetDGain(zq::ZqaIppFrame* frame, float* gain) override;
     bool GainNeedCorrection(zq::ZqaIppFrame* frame) override;
 
-    // Colour parameters.
+    // ColorParameters.cpp: white-balance gains, colour matrices and tone curves.
     int getCCMatrix(zq::ZqaIppFrame* frame, int* ccm, int count, int cameraIndex) override;
     int getCCMatrix(zq::ZqaIppFrame* frame, float* ccm, int count, int cameraIndex) override;
     int getIFECCMatrix(zq::ZqaIppFrame* frame, float* ccm, int count, int cameraIndex) override;
@@ -403,7 +403,7 @@ private:
     int GetQawbFactor(zq::ZqaIppFrame* frame, float* factors, int count) override;
     int getISPAwbGain(zq::ZqaIppFrame* frame, zqa_awb_gain_s* gain, int count) override;
 
-    // Lens shading.
+    // LensShading.cpp: meshes, gain maps and their application.
     int getLSCParam(zq::ZqaIppFrame* frame, void* mesh, int size, int cameraIndex) override;
     int getLSCParam(zq::ZqaIppFrame* frame, void* mesh, int size, const RawCropInfo& crop,
                     int cameraIndex) override;
@@ -412,7 +412,7 @@ private:
     int RgbLscProcess(zq::ZqaIppFrame* frame, void* gainMap, int cameraIndex) override;
     int RgbLscProcess(void* image, void* gainMap, const int* info, int count, int cameraIndex) override;
 
-    // Black level and digital gain on raw buffers.
+    // RawCorrection.cpp: black level and digital gain on raw buffers.
     int BlcProcess(zq::ZqaIppFrame* frame, void* buffer) override;
     int DgainProcess(zq::ZqaIppFrame* frame, void* buffer) override;
     int DgainForOvrinlite(zq::ZqaIppFrame* frame, void* buffer) override;

@@ -1,6 +1,7 @@
 // How raw images, and the gains that go with them, are laid out.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,13 +13,20 @@ inline constexpr int32_t kUnitGain = 1024;
 inline constexpr int kWeightBits = 15;
 inline constexpr int32_t kUnitWeight = 1 << kWeightBits;
 
-// The pattern codes of the 2 x 2 Bayer cell, read row by row. Other filter arrays have higher codes.
+// The pattern codes of the 2 x 2 Bayer cell, read row by row.
 namespace BayerPattern {
 inline constexpr int kGrbg = 0;
 inline constexpr int kRggb = 1;
 inline constexpr int kBggr = 2;
 inline constexpr int kGbrg = 3;
 }  // namespace BayerPattern
+
+// The codes of each kind of filter array, by the platform's number for its arrangement.
+using PatternCodes = std::array<int, 4>;
+inline constexpr PatternCodes kBayerCodes = {BayerPattern::kRggb, BayerPattern::kGrbg, BayerPattern::kGbrg,
+                                             BayerPattern::kBggr};
+inline constexpr PatternCodes kFirstSpecialCodes = {7, 8, 5, 6};
+inline constexpr PatternCodes kSecondSpecialCodes = {12, 13, 10, 11};
 
 constexpr bool IsBitWidth(int bits)
 {
