@@ -24,6 +24,6 @@ public:
     /* 12 */ virtual void Unused12() {}
     /* 13 */ virtual void Unused13() {}
     /* 14 */ virtual void Unused14() {}
-    /* 15 */ virtual void Report3AHistory(const uint32_t& frameNumber, const uint32_t& recordType,
+    /* 15 */ virtual void Report3AHistory(const uint64_t& frameNumber, const uint32_t& recordType,
                                           const uint16_t& size, const void* record, uint32_t channel) = 0;
 };

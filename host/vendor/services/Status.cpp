@@ -38,7 +38,7 @@ public:
         Note("MCS.FinishCapture(%s)", jpegName.c_str());
     }
 
-    void Report3AHistory(const uint32_t& frameNumber, const uint32_t& recordType, const uint16_t& size,
+    void Report3AHistory(const uint64_t& frameNumber, const uint32_t& recordType, const uint16_t& size,
                          const void* record, uint32_t channel) override
     {
         const std::lock_guard lock(m_mutex);

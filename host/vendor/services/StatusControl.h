@@ -12,7 +12,7 @@ void SetServicesUp(bool up);
 struct History3A {
     uint32_t reports = 0;
     // Of the last report:
-    uint32_t frameNumber = 0;
+    uint64_t frameNumber = 0;
     uint32_t recordType = 0;
     uint32_t channel = 0;
     std::vector<uint8_t> record;
