@@ -1,6 +1,7 @@
 // How a frame treats the bad indexes and null pointers that its callers may pass.
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
