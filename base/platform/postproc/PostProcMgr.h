@@ -176,10 +176,10 @@ public:
     void DoPteCmd(PteMode mode, PteStage stage);
 
 private:
-    using ResultList = std::vector<PostProcResult>;
-
     // What decides whether a request is loaded into its device.
     struct RequestKind {
+        bool AsksForPreCapture() const { return previewCaptureWanted && frameCount != 1; }
+
         uint32_t frameCount;
         bool preCaptureSupported;
         bool isCapture;
@@ -200,6 +200,7 @@ private:
     template <typename Callback>
     int RegisterDataCb(Callback PostProcMgr::*callback, Callback func,
                        Kiv::LogSite site = Kiv::LogSite::Caller());
+    PostProcMsgHandler* Worker() EXCLUDES(m_helperMutex);
     // Both log when Init, or InitPostProc, has not yet made the helper.
     std::shared_ptr<CaptureNumCalc> Calculator(Kiv::LogSite site = Kiv::LogSite::Caller()) const;
     bool Enqueue(std::function<void()> task, Kiv::LogSite site = Kiv::LogSite::Caller());
@@ -218,6 +219,7 @@ private:
     void CountCapture();
 
     // Output buffers.
+    static BufferProperty JpegProperty(uint32_t size, uint32_t count);
     void WantJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_bufferPoolMutex);
     void EnsureJpegPool(Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_mainMutex);
     std::shared_ptr<PostProcBufferPool> JpegPool() EXCLUDES(m_bufferPoolMutex);
@@ -232,7 +234,7 @@ private:
     static std::string JpegNameOf(const ZqCamera::Frame& frame, const char* fallback,
                                   Kiv::LogSite site = Kiv::LogSite::Caller());
     void QueueReturnedJpeg(const FramePtr& frame);
-    bool Deliver(const FramePtr& frame, PostProcResult& result);
+    bool Deliver(const FramePtr& frame, PostProcResult result);
     void ReportDelivery(const std::string& jpegName);
     void FinishCapture(const ZqCamera::Frame& frame);
     void KeepZorlaMoment(const FramePtr& frame);
@@ -261,7 +263,8 @@ private:
     void SendPteCmd(int device, PteMode mode, PteStage stage);
 
     static constexpr char kWakeLockName[] = "PostProcMgr";
-    static constexpr uint64_t kJpegUsage = 0x1000000004;
+    // A snapshot type, and the name of the buffers that are allocated for it.
+    static constexpr char kZorlaMoment[] = "ZorlaMoment";
     static constexpr size_t kPteStages = 3;
 
     // Held for a whole InitPostProc, which must not hold m_mainMutex while it registers with a routing proxy.
@@ -307,7 +310,7 @@ private:
     uint32_t m_realJpegSize GUARDED_BY(m_precaptureMutex) = 0;
 
     Kiv::Mutex m_multiResultMutex;
-    ResultList m_multiResult GUARDED_BY(m_multiResultMutex);
+    std::vector<PostProcResult> m_multiResult GUARDED_BY(m_multiResultMutex);
     uint8_t m_lastZorlaState GUARDED_BY(m_multiResultMutex) = 0;
 
     Kiv::Mutex m_eventMutex;

@@ -1,0 +1,153 @@
+// The manager's own life, and the start and end of a camera session.
+#include "base/platform/postproc/PostProcMgr.h"
+
+#include <hardware_legacy/power.h>
+
+#include "base/platform/CaptureNumCalc.h"
+#include "base/platform/postproc/PostProcMsgHandler.h"
+#include "framework/TableIds.h"
+
+namespace VmKiv {
+
+namespace {
+
+constexpr auto kLogTag = LogTag::kPostProcMgr;
+constexpr char kLooperName[] = "PostProcMgr_dispatcher";
+constexpr int32_t kLooperPriority = 0;
+
+}  // namespace
+
+PostProcMgr::PostProcMgr()
+{
+    m_looperThread.start(kLooperName, kLooperPriority);
+    // An earlier instance of this process may have died with the lock held.
+    release_wake_lock(kWakeLockName);
+}
+
+// Each thread ends before those that it can still call on or start.
+PostProcMgr::~PostProcMgr()
+{
+    m_lifetime.End();
+    if (auto* worker = Worker()) {
+        worker->UnInit();
+    }
+    if (const auto calculator = GetCaptureNumCalc()) {
+        // The process is exiting, and the HAL may be past taking a last report.
+        calculator->UnregisterStatusCb();
+        calculator->UnInit();
+    }
+    {
+        const Kiv::MutexLock lock(m_goingMutex);
+        if (m_goingCount.exchange(0) != 0) {
+            EndMonitor();
+        }
+    }
+    {
+        const Kiv::MutexLock lock(m_pteMutex);
+        if (m_pteTask.valid()) {
+            m_pteTask.wait();
+        }
+    }
+    m_looperThread.stop();
+    setWakeLockAcquiredLocked(false);
+}
+
+void PostProcMgr::Init()
+{
+    auto calculator = std::make_shared<CaptureNumCalc>();
+    KIV_LOGD("m_captureNumCalc(%p) create sucess!", calculator.get());
+    m_maxRAMSize = calculator->GetMaxRAMSize();
+
+    // An earlier calculator waits for its worker as it goes, which is after the lock.
+    const Kiv::MutexLock lock(m_helperMutex);
+    m_captureNumCalc.swap(calculator);
+}
+
+void PostProcMgr::QueryCapability(int32_t, Kiv::DataTablePtr capability)
+{
+    KIV_RETURN_VOID_IF(capability == nullptr);
+    if (uint32_t waterline = 0; capability->GetData(Kiv::CapabilityId::kMemoryWaterline, waterline)) {
+        m_maxTotalSizeMarkline = waterline;
+    }
+}
+
+int32_t PostProcMgr::Start(int32_t deviceId, int32_t maxJpegSize)
+{
+    if (const auto calculator = Calculator()) {
+        const Kiv::MutexLock lock(m_captureNumCalcMutex);
+        calculator->Init();
+    }
+
+    // In one hold, or the late completion of the last session could undo the size and the flags.
+    const Kiv::MutexLock lock(m_mainMutex);
+    {
+        const Kiv::MutexLock poolLock(m_bufferPoolMutex);
+        KIV_LOGD("maxJpgSize = %d, m_jpegBufferSize = %d, m_jpegBufferUsingSize = %d", maxJpegSize,
+                 m_jpegBufferSize, m_jpegBufferUsingSize);
+        WantJpegSize(static_cast<uint32_t>(maxJpegSize));
+    }
+    m_isPostProcComplete = false;
+    m_extraJpegAdded = false;
+    m_needLoadPostProc = false;
+    m_preCaptureLoaded = false;
+
+    const auto device = Device(deviceId);
+    if (device == nullptr) {
+        return -1;
+    }
+    AbandonLastMemoryWaterline();
+    return device->Start();
+}
+
+void PostProcMgr::Stop(int32_t deviceId)
+{
+    HoldWakeLockForClosedCamera();
+    {
+        const Kiv::MutexLock lock(m_mainMutex);
+        const auto device = Device(deviceId);
+        if (device == nullptr) {
+            return;
+        }
+        device->Stop();
+    }
+
+    PostProcComplete();
+    {
+        const android::Mutex::Autolock lock(m_wakeLockMutex);
+        if (m_isPostProcComplete && m_cameraClosed) {
+            KIV_LOGD("Release WakeLock sync when postproc complete");
+            ScheduleMemoryCheck();
+            ReleaseWakeLockNow();
+        }
+    }
+    StopCalculator();
+
+    const Kiv::MutexLock lock(m_mainMutex);
+    m_captureIntent = 0;
+    m_extraJpegAdded = false;
+}
+
+void PostProcMgr::StopCalculator()
+{
+    KIV_LOG_AS("Stop");
+    if (const auto calculator = Calculator(KIV_HERE)) {
+        const Kiv::MutexLock lock(m_captureNumCalcMutex);
+        calculator->UnInit();
+        calculator->ResetCapturePara();
+        calculator->ResetTouchZoomFlag();
+        calculator->ResetFeatureChangeFlag();
+        calculator->ResetTBMOversizeFlag();
+    }
+}
+
+void PostProcMgr::SetServiceDieTime(uint64_t time)
+{
+    m_serviceDieTime = time;
+}
+
+void PostProcMgr::SetPostProcCompletedTime(uint64_t time)
+{
+    m_postProcEndTime = time;
+}
+
+}  // namespace VmKiv

@@ -1,0 +1,105 @@
+// The count of captures in flight, and the monitor that looks for memory peaks while there are any.
+#include <chrono>
+
+#include "base/platform/CaptureNumCalc.h"
+#include "base/platform/postproc/PostProcMgr.h"
+
+namespace VmKiv {
+
+using ZqCamera::CameraBufferInterface;
+
+namespace {
+
+constexpr auto kLogTag = LogTag::kPostProcMgr;
+constexpr std::chrono::milliseconds kSampleInterval{30};
+// By how much a peak must top the last one to count.
+constexpr uint64_t kPeakMargin = 20 << 20;
+
+}  // namespace
+
+void PostProcMgr::CountCapture()
+{
+    KIV_LOG_AS("LoadRequest");
+    const Kiv::MutexLock lock(m_goingMutex);
+    const uint32_t count = ++m_goingCount;
+    KIV_LOGI("++going count = %d", count);
+    if (count == 1) {
+        CameraBufferInterface::SetCameraKivCapture(true);
+        m_monitorTask = std::async(std::launch::async, [this] { MonitorMemory(); });
+    }
+}
+
+void PostProcMgr::SetJpegDone()
+{
+    const Kiv::MutexLock lock(m_goingMutex);
+    if (m_goingCount != 0 && --m_goingCount == 0) {
+        EndMonitor();
+    }
+}
+
+// No new capture can raise the count before the monitor has seen it at 0.
+void PostProcMgr::EndMonitor()
+{
+    {
+        const Kiv::MutexLock lock(m_monitorMutex);
+        m_capturesEnded.notify_all();
+    }
+    m_monitorTask.wait();
+    CameraBufferInterface::SetCameraKivCapture(false);
+}
+
+void PostProcMgr::MonitorMemory()
+{
+    Kiv::MutexLock lock(m_monitorMutex);
+    m_lastPeakSize = m_prevPrevSize = m_prevSize = m_curSize = 0;
+    m_peakProcessInfo = {};
+    m_peakCount = 0;
+
+    while (m_goingCount != 0) {
+        if (SampleMemory()) {
+            ReportPeak();
+        }
+        m_capturesEnded.wait_for(lock.Native(), kSampleInterval, [this] { return m_goingCount == 0; });
+    }
+}
+
+bool PostProcMgr::IsMemoryPoolSizePeak()
+{
+    const Kiv::MutexLock lock(m_monitorMutex);
+    return SampleMemory();
+}
+
+// True when the new sample shows the one before it to have been a peak.
+bool PostProcMgr::SampleMemory()
+{
+    m_curSize =
+        CameraBufferInterface::GetTotalMemoryConsume() + CameraBufferInterface::GetMemoryPoolHalSize();
+    const bool isPeak =
+        m_prevSize > m_curSize && m_prevSize > m_prevPrevSize && m_prevSize > m_lastPeakSize + kPeakMargin;
+    if (isPeak) {
+        m_lastPeakSize = m_prevSize;
+    }
+    m_prevPrevSize = m_prevSize;
+    m_prevSize = m_curSize;
+    return isPeak;
+}
+
+void PostProcMgr::ReportPeak()
+{
+    KIV_LOG_AS("MonitorMemory");
+    KIV_LOGI("memory pool size reach a peak");
+    ++m_peakCount;
+    const auto calculator = Calculator(KIV_HERE);
+    if (calculator == nullptr) {
+        return;
+    }
+
+    ZqCamera::CameraMemoryProcessInfo memory{};
+    calculator->GetProcessStatsInfo(memory);
+    if (memory.usedMemory > m_peakProcessInfo.usedMemory) {
+        m_peakProcessInfo = memory;
+        CameraBufferInterface::SetCameraMemoryInfoPeak(m_peakProcessInfo, m_goingCount, m_peakCount);
+    }
+}
+
+}  // namespace VmKiv
