@@ -53,8 +53,16 @@ constexpr Complaint Says(const char* text)
 
 inline constexpr Complaint kSilent;
 
+// Logs the complaint and gives the usual failure result.
+inline int Fail(Complaint complaint, Kiv::LogSite site = Kiv::LogSite::Caller())
+{
+    Complaint::Log(complaint, site);
+    return -1;
+}
+
 // The device has several wordings for a missing frame and a missing tag resolver, and people search for each.
 inline constexpr Complaint kFrameGuard = "frame == nullptr";
+inline constexpr Complaint kFrameGuardFalse = {"frame == nullptr", "false"};
 inline constexpr Complaint kFrameIsNull = Says("%s()  frame is NULL frame !");
 inline constexpr Complaint kFrameIsNullptr = Says("frame is nullptr!");
 // As Android's C library prints a null pointer.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "ByteView.h"
+#include "Convert.h"
 #include "base/core/Complaint.h"
 #include "base/core/Tag.h"
 #include "framework/CustomEntryTable.h"
@@ -42,6 +44,12 @@ public:
     FrameQuery Needs(const void* pointer, Complaint missing) &&
     {
         Guard(pointer != nullptr, missing);
+        return *this;
+    }
+
+    FrameQuery Requires(bool condition, Complaint failed) &&
+    {
+        Guard(condition, failed);
         return *this;
     }
 
@@ -113,6 +121,47 @@ public:
     int CopyOut(const Tag& tag, T& out, Complaint absent = kSilent)
     {
         return CopyOut(tag, Kiv::Field<T>{0}, out, absent);
+    }
+
+    // For an output that may be null, or has another type than the value. A float is truncated to an integer.
+    template <typename T, typename Out>
+    int ConvertOut(const Tag& tag, Kiv::Field<T> field, Out* out, Complaint absent = kSilent)
+    {
+        if (!Guard(out != nullptr, "out == nullptr")) {
+            return -1;
+        }
+        const std::optional<T> value = Get(tag, field, absent);
+        if (!value) {
+            return -1;
+        }
+        if constexpr (std::is_floating_point_v<T> && std::is_integral_v<Out>) {
+            *out = Kiv::Truncate<Out>(*value);
+        } else {
+            *out = static_cast<Out>(*value);
+        }
+        return 0;
+    }
+
+    template <typename T, typename Out>
+    int ConvertOut(const Tag& tag, Out* out, Complaint absent = kSilent)
+    {
+        return ConvertOut(tag, Kiv::Field<T>{0}, out, absent);
+    }
+
+    // For the operations to which an absent value is no failure: -1 only when a guard has failed.
+    int GuardResult() const { return *this ? 0 : -1; }
+
+    template <typename T>
+    int CopyIfPresent(const Tag& tag, Kiv::Field<T> field, T& out, Complaint absent = kSilent)
+    {
+        CopyOut(tag, field, out, absent);
+        return GuardResult();
+    }
+
+    template <typename T>
+    int CopyIfPresent(const Tag& tag, T& out, Complaint absent = kSilent)
+    {
+        return CopyIfPresent(tag, Kiv::Field<T>{0}, out, absent);
     }
 
     // Writes `count` elements into the metadata of the tag's camera. The frame does not say whether it could,
