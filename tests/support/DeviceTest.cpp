@@ -1,0 +1,70 @@
+#include "tests/support/DeviceTest.h"
+
+#include "base/core/DeviceBaseImpl.h"
+#include "base/platform/proxy/KIVProxy.h"
+
+namespace Testing {
+
+using Kiv::Adapter::Common::KIVProxy;
+
+size_t Output::WrittenBytes() const
+{
+    const size_t last = m_bytes.find_last_not_of(kUnwritten);
+    return last != std::string::npos ? last + 1 : 0;
+}
+
+DeviceBase& DeviceTest::Device()
+{
+    if (m_device == nullptr) {
+        m_device = MakeDevice();
+    }
+    return *m_device;
+}
+
+std::shared_ptr<DeviceBase> DeviceTest::MakeDevice(int32_t deviceId)
+{
+    return std::make_shared<ZqCamera::DeviceBaseImpl>(nullptr, deviceId);
+}
+
+std::shared_ptr<DeviceBase> DeviceTest::MakeDeviceWithoutFunctions(int32_t deviceId)
+{
+    KIVProxy::GetInstance().CustomEntry = nullptr;
+    auto device = MakeDevice(deviceId);
+    InstallCustomEntry();
+    return device;
+}
+
+void DeviceTest::GiveCapabilities(const Host::TableBuilder& table, int32_t cameraId)
+{
+    Kiv::DataTablePtr capability = table.Build();
+    KIVProxy::GetInstance().QueryCapability(capability, cameraId);
+}
+
+void DeviceTest::ExpectAnswer(const Operation& operation, DeviceBase& device, ZqCamera::Frame* frame,
+                              const Answer& answer)
+{
+    SCOPED_TRACE(operation.text);
+    ForgetHistory();
+    Output out;
+    EXPECT_EQ(operation.call(device, frame, out), answer.result);
+    EXPECT_EQ(out.WrittenBytes() > 0, answer.writesOutput);
+    if (answer.logged != nullptr) {
+        EXPECT_TRUE(Logged(answer.logged)) << testing::PrintToString(LogLines());
+    }
+}
+
+void DeviceTest::Sweep(const Operation& operation, const Answers& answers)
+{
+    {
+        SCOPED_TRACE("with a null frame");
+        ExpectAnswer(operation, Device(), nullptr, answers.noFrame);
+    }
+    {
+        SCOPED_TRACE("with an empty function table");
+        ExpectAnswer(operation, *MakeDeviceWithoutFunctions(), TestFrame(), answers.noFunctions);
+    }
+    SCOPED_TRACE("without metadata");
+    ExpectAnswer(operation, Device(), TestFrame(), answers.noMetadata);
+}
+
+}  // namespace Testing
