@@ -253,10 +253,10 @@ int DeviceBaseImpl::IsDepthSensor(int facing, char* name, int* out)
         KIV_LOGW("%s IsDepthSensorEnable is nullptr!", KIV_FUNC);
         return -1;
     }
-    KIV_RETURN_IF(name == nullptr, -1);
     const int result = m_customEntry.IsDepthSensorEnable(facing, name, out);
     if (result == 0) {
-        KIV_LOGI("%s Find the depth sensor: %s, facing %d, ret: %d", KIV_FUNC, name, facing, result);
+        KIV_LOGI("%s Find the depth sensor: %s, facing %d, ret: %d", KIV_FUNC, name != nullptr ? name : "",
+                 facing, result);
     } else {
         KIV_LOGW("%s Don't have depth sensor", KIV_FUNC);
     }
