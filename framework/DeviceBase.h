@@ -4,6 +4,7 @@
 // its outputs alone. Parameters have no names where this platform gives a fixed answer.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -871,8 +872,8 @@ public:
 protected:
     // The framework's declaration has these too, in this order.
     _zqa_algo_faceinfos m_faceStaging{};
-    float m_eisMarginRatioX = -1.0F;
-    float m_eisMarginRatioY = -1.0F;
+    std::atomic<float> m_eisMarginRatioX = -1.0F;
+    std::atomic<float> m_eisMarginRatioY = -1.0F;
     OemFaceResult m_lastOemFaces{};
     HistogramState m_histograms;
     Kiv::Mutex m_zslMutex;

@@ -109,6 +109,12 @@ public:
         return Get(tag, Kiv::Field<T>{0}, absent);
     }
 
+    // Whether a one-byte flag is present and not 0.
+    bool IsSet(const Tag& tag, Complaint absent = kSilent)
+    {
+        return Get<uint8_t>(tag, absent).value_or(0) != 0;
+    }
+
     // These answer 0, or -1 with `out` untouched.
     template <typename T>
     int CopyOut(const Tag& tag, Kiv::Field<T> field, T& out, Complaint absent = kSilent)
@@ -123,11 +129,20 @@ public:
         return CopyOut(tag, Kiv::Field<T>{0}, out, absent);
     }
 
+    // The first `count` elements. The tag's type must have that many.
+    template <typename T>
+    int CopyArray(const Tag& tag, T* out, size_t count, Complaint absent = kSilent)
+    {
+        Guard(out != nullptr, kNoOutput);
+        const size_t size = count * sizeof(T);
+        return Kiv::MutableByteView(out, size).Put(0, View(tag, size, absent)) ? 0 : -1;
+    }
+
     // For an output that may be null, or has another type than the value. A float is truncated to an integer.
     template <typename T, typename Out>
     int ConvertOut(const Tag& tag, Kiv::Field<T> field, Out* out, Complaint absent = kSilent)
     {
-        if (!Guard(out != nullptr, "out == nullptr")) {
+        if (!Guard(out != nullptr, kNoOutput)) {
             return -1;
         }
         const std::optional<T> value = Get(tag, field, absent);
@@ -186,6 +201,8 @@ public:
     }
 
 private:
+    static constexpr Complaint kNoOutput = "out == nullptr";
+
     bool Guard(bool passed, Complaint failed)
     {
         if (!passed && m_frame != nullptr) {

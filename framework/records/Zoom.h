@@ -1,6 +1,7 @@
 // The records of zooming across several cameras.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,10 +19,11 @@ struct ScaleLutInfo {
 };
 static_assert(sizeof(ScaleLutInfo) == 40);
 
-// One camera in the input of the camera-switching (SAT) algorithm. Fields that are named for their offset in
-// the platform's camera entry are copied from there unread. The reserved bytes are the framework's.
+// One camera in the input of the camera-switching (SAT) algorithm. A field with a number in its name is
+// copied unread from the platform's field of that name. The reserved bytes are the framework's.
 struct KIV_PACKED SatCameraInput {
-    uint32_t identity[2];
+    uint32_t value8;
+    int32_t cameraId;
     uint32_t sharedValue;
     uint8_t reserved12[56];
     ZqRectangle rect16;
@@ -38,8 +40,8 @@ struct KIV_PACKED SatCameraInput {
     float value180;
     uint8_t reserved236[4];
     int32_t afFocusDistCm;
-    uint8_t value188[8];
-    uint8_t value200[16];
+    std::array<uint32_t, 2> value188;
+    std::array<uint32_t, 4> value200;
     uint8_t reserved268[244];
 };
 static_assert(sizeof(SatCameraInput) == 512 && offsetof(SatCameraInput, rect16) == 68);
