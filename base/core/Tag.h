@@ -9,7 +9,17 @@ namespace ZqCamera {
 
 // Names a value in a frame's metadata and says how it is reached. Unless told otherwise, it is read from the
 // input of camera 0: `CaptureTag("enableDissolve").InInputSection().Realtime()`.
-struct Tag {
+class Tag {
+    // Ahead of its users, or clang 14 cannot evaluate them at compile time.
+    template <typename T>
+    constexpr Tag With(T Tag::*member, T value) const
+    {
+        Tag changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     enum class Lookup : uint8_t { kNone, kFunctionTable, kFrame };
     enum class Route : uint8_t { kInput, kResult, kRealtime, kDataList, kPerStream, kByCameraId };
 
@@ -42,15 +52,6 @@ struct Tag {
     ChiMetadataType type = ChiMetadataType::kDynamic;
     Lookup lookup = Lookup::kNone;
     Route route = Route::kInput;
-
-private:
-    template <typename T>
-    constexpr Tag With(T Tag::*member, T value) const
-    {
-        Tag changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 constexpr Tag CaptureTag(const char* key)
