@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,11 +13,14 @@
 #include "Mutex.h"
 #include "ProxyAccess.h"
 #include "base/calibration/VeltoCalidata.h"
+#include "base/platform/postproc/PostProcMgr.h"
 #include "base/platform/proxy/AdapterResource.h"
 #include "framework/CustomEntryTable.h"
 #include "framework/ResourcePoolLegacy.h"
 #include "framework/Server.h"
 #include "framework/TableIds.h"
+
+extern "C" KIV_EXPORT void HoldResourcePool(std::string name, void* handle);
 
 namespace Kiv::Adapter::Common {
 
@@ -39,11 +43,14 @@ public:
     void SetLogTracingEnabled();
     void UpdateLogPriority();
     VmKiv::AdapterResource* GetAdapterResource() const;
+    // Null until Init, InitSession or HoldResourcePool has made it.
+    std::shared_ptr<VmKiv::PostProcMgr> GetPostProcMgr();
 
     // A camera's session, in the order of the HAL's calls.
     void OpenSession(int32_t deviceId);
     void QueryCapability(DataTablePtr& capability, int32_t deviceId);
     void InitSession(int32_t deviceId);
+    void InitPostProc(int32_t deviceId);
     void UninitSession(int32_t deviceId);
     void CloseSession(int32_t deviceId);
 
@@ -79,6 +86,12 @@ public:
     void ExcuteCommand(DataTablePtr& table, int32_t command, int32_t deviceId);
 
     // Requests.
+    void LoadRequest(const DataTablePtr& dtMgr, int32_t deviceId, int32_t physicalCameraId);
+    bool IsCapture(DataTablePtr request);
+    bool IsBurstMode(DataTablePtr request);
+    bool IsStartVideoRecord(DataTablePtr request);
+    bool IsNeedUpdateMemInfo(DataTablePtr request);
+    void TriggerCapNumCalcForFeatureChange(std::string featureName);
     int32_t GetPhysicalCameraId();
     uint8_t GetLensFacing();
     bool GetMoonMode();
@@ -107,16 +120,27 @@ public:
     // The legacy resource pool.
     ResourcePoolLegacy* GetResourcePoolLegacy();
     void CreatZSLBufSelectClient();
+    void HoldResourcePool(std::string name, void* handle);
     void ReleaseResourcePool(std::string name, void* handle);
 
 private:
     friend int32_t ProxyAccess::CurrentCameraId();
     friend void ProxyAccess::SetLivePhotoWaterMarkStatus(bool status);
 
+    // A request on the full route. The session and the manager may be null.
+    struct Request {
+        const DataTablePtr& table;
+        int32_t deviceId;
+        int32_t physicalCameraId;
+        std::shared_ptr<VmKiv::IKIVSession> session;
+        std::shared_ptr<VmKiv::PostProcMgr> manager;
+    };
+
     KIVProxy();
     ~KIVProxy();
 
     bool StartUp() REQUIRES(m_initLock);
+    std::shared_ptr<VmKiv::PostProcMgr> EnsurePostProcMgr();
     int32_t ResolveCamera(int32_t deviceId) const;
     // These take the id as it stands.
     std::shared_ptr<VmKiv::IKIVSession> FindSession(int32_t deviceId) const;
@@ -127,6 +151,21 @@ private:
     zq::DeviceCaliData* FetchCalibration();
     void ReportSensorPosition(VmKiv::IDatabaseProxy* database, int32_t deviceId);
 
+    void RouteFully(const Request& request);
+    void CopyIntoCapability(const DataTablePtr& request, int32_t deviceId);
+    bool CountsAsCapture(const DataTablePtr& request);
+    void RouteCapture(const Request& request, bool videoStarted);
+    void EndBurst(int32_t deviceId);
+    void TrackFeatureName(const DataTablePtr& request);
+    void CountFeatureChange(std::string_view newName) REQUIRES(m_featureNameLock);
+
+    void ReclaimForSession();
+    bool ReclaimForStreaming(const Request& request);
+    void ReclaimForCapture(const Request& request, bool burst, bool videoStarted);
+    void AddMemoryFigures(const Request& request);
+
+    bool DecidePreCapture(const Request& request);
+    void WithdrawPreCaptureWish();
     uint8_t UpdateLensFacing(int32_t deviceId);
     bool RequestAllowsPreCapture(const DataTablePtr& request);
     bool IsFrontPreCaptureForbidden(int32_t deviceId);
@@ -139,8 +178,10 @@ private:
     std::atomic<bool> m_valid{false};
     std::atomic<VmKiv::IKIVServer*> m_server{nullptr};
     mutable VmKiv::AdapterResource m_adapterResource;
+    std::shared_ptr<VmKiv::PostProcMgr> m_postProcMgr GUARDED_BY(m_postProcMgrLock);
     std::unordered_map<int32_t, DataTablePtr> m_dtMgrMap GUARDED_BY(m_dtMgrLock);
     SharedMutex m_dtMgrLock;
+    Mutex m_postProcMgrLock;
     std::atomic<int32_t> m_currentCameraId{0};
 
     std::atomic<bool> m_isMultiCamSceneSupported{false};
@@ -181,9 +222,9 @@ private:
     std::atomic<uint8_t> m_lensFacing{LensFacing::kBack};
     bool m_moonMode GUARDED_BY(m_moonModeLock) = false;
     Mutex m_moonModeLock;
-    std::atomic<int32_t> mHexChangeCount{0};
+    int32_t mHexChangeCount GUARDED_BY(m_featureNameLock) = 0;
     std::atomic<int32_t> m_physicalCameraId{-1};
-    std::atomic<int32_t> m_memInfoCounter{0};
+    std::atomic<uint32_t> m_memInfoCounter{0};
     std::atomic<uint32_t> m_firstAppFrameNumber{0};
     Mutex m_initLock;
 };

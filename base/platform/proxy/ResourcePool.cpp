@@ -58,6 +58,14 @@ void KIVProxy::CreatZSLBufSelectClient()
     }
 }
 
+void KIVProxy::HoldResourcePool(std::string name, void* handle)
+{
+    KIV_LOGI("name = %s, handle = %p, this = %p", name.c_str(), handle, static_cast<void*>(this));
+    if (handle != nullptr) {
+        EnsurePostProcMgr()->HoldResourcePool(std::move(name), handle);
+    }
+}
+
 void KIVProxy::ReleaseResourcePool(std::string name, void* handle)
 {
     KIV_LOGI("ReleaseResourcePool: this = %p", static_cast<void*>(this));
@@ -67,3 +75,8 @@ void KIVProxy::ReleaseResourcePool(std::string name, void* handle)
 }
 
 }  // namespace Kiv::Adapter::Common
+
+void HoldResourcePool(std::string name, void* handle)
+{
+    Kiv::Adapter::Common::KIVProxy::GetInstance().HoldResourcePool(std::move(name), handle);
+}

@@ -44,6 +44,9 @@ void KIVProxy::QueryCapability(DataTablePtr& capability, int32_t deviceId)
         session->QueryCapability(capability);
         m_caliData = nullptr;
     }
+    if (const auto manager = GetPostProcMgr()) {
+        manager->QueryCapability(deviceId, capability);
+    }
 }
 
 // Introduces a new camera's table and those of all cameras to each other. A camera keeps its first table.
@@ -66,6 +69,7 @@ void KIVProxy::InitSession(int32_t deviceId)
     UpdateLogPriority();
     m_ppModeSeen = false;
 
+    ReclaimForSession();
     SetUpSession(deviceId);
 
     m_currentCameraId = deviceId;
@@ -129,8 +133,34 @@ void KIVProxy::ReportSensorPosition(VmKiv::IDatabaseProxy* database, int32_t dev
     zq::BootPerfMonitor::GetInstance()->setSensorPosition(facing, "KIVProxy");
 }
 
+void KIVProxy::InitPostProc(int32_t deviceId)
+{
+    KIV_LOGD("enter %s", KIV_FUNC);
+    VmKiv::IKIVServer* server = m_server;
+    if (server == nullptr) {
+        KIV_LOGE("Server is nullptr");
+        return;
+    }
+    const auto session = server->CreateKIVSession(deviceId, &m_adapterResource);
+    if (session == nullptr) {
+        KIV_LOGE("CreateKIVSession failed!");
+        return;
+    }
+
+    const auto manager = EnsurePostProcMgr();
+    auto agency = session->GetEventAgency();
+    VmKiv::FilterBridges bridges{GetBridge(VmKiv::BridgeName::kPost, deviceId),
+                                 GetBridge(VmKiv::BridgeName::kFore, deviceId),
+                                 GetBridge(VmKiv::BridgeName::kStreamingFore, deviceId)};
+    manager->InitPostProc(deviceId, agency, bridges);
+    session->OnPostProcAttached();
+}
+
 void KIVProxy::UninitSession(int32_t deviceId)
 {
+    if (const auto manager = GetPostProcMgr()) {
+        manager->Stop(deviceId);
+    }
     if (m_server == nullptr) {
         KIV_LOGE("Server is nullptr");
     } else if (const auto session = FindSession(deviceId)) {

@@ -44,7 +44,16 @@ KIVProxy::KIVProxy()
     ServerLoader();
 }
 
-KIVProxy::~KIVProxy() = default;
+KIVProxy::~KIVProxy()
+{
+    // The manager's threads call the proxy until they have ended, so it goes while every other member is
+    // whole.
+    std::shared_ptr<VmKiv::PostProcMgr> manager;
+    {
+        const MutexLock lock(m_postProcMgrLock);
+        manager.swap(m_postProcMgr);
+    }
+}
 
 int32_t KIVProxy::Init()
 {
@@ -74,6 +83,7 @@ bool KIVProxy::StartUp()
     std::string productName = CamX::CameraProductUtils::GetProductName();
     server->SetProductName(productName);
     server->Start();
+    EnsurePostProcMgr()->Init();
 
     m_valid = true;
     KIV_LOGD("KIVProxy init success.%p this %p", static_cast<void*>(server), static_cast<void*>(this));
@@ -94,6 +104,21 @@ bool KIVProxy::IsValid() const
 VmKiv::AdapterResource* KIVProxy::GetAdapterResource() const
 {
     return &m_adapterResource;
+}
+
+std::shared_ptr<VmKiv::PostProcMgr> KIVProxy::GetPostProcMgr()
+{
+    const MutexLock lock(m_postProcMgrLock);
+    return m_postProcMgr;
+}
+
+std::shared_ptr<VmKiv::PostProcMgr> KIVProxy::EnsurePostProcMgr()
+{
+    const MutexLock lock(m_postProcMgrLock);
+    if (m_postProcMgr == nullptr) {
+        m_postProcMgr = std::make_shared<VmKiv::PostProcMgr>();
+    }
+    return m_postProcMgr;
 }
 
 void KIVProxy::SetLogTracingEnabled()
