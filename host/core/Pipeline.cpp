@@ -44,6 +44,7 @@ void Pipeline::Close()
         m_platform = {};
         m_resource.DestroyDevice(m_cameraId, kPost);
         m_resource.DestroyEventCallback(m_cameraId, kPost);
+        m_postLane.Post([this] { ReportIfComplete(); });
     }
 }
 
@@ -53,10 +54,8 @@ void Pipeline::DevelopCapture(std::shared_ptr<ZqCamera::Frame> source, Algorithm
     m_postLane.Post(
         [this, platform = m_platform, source = std::move(source), algorithm = std::move(algorithm)] {
             Develop(kPost, VmKiv::kPostProcOutput, platform, *source, algorithm);
-            if (--m_captures == 0) {
-                m_foreLane.Drain();
-                m_events->Publish(Kiv::EventId::kPostProcComplete);
-            }
+            --m_captures;
+            ReportIfComplete();
         });
 }
 
@@ -81,6 +80,14 @@ void Pipeline::Develop(const char* filterName, VmKiv::KIVStreamType type, const 
         algorithm({*platform.device, *platform.events, source, *output});
     }
     filter.frameReturn->OnFrame(std::move(output));
+}
+
+void Pipeline::ReportIfComplete()
+{
+    if (m_captures == 0) {
+        m_foreLane.Drain();
+        m_events->Publish(Kiv::EventId::kPostProcComplete);
+    }
 }
 
 void Pipeline::Drain()

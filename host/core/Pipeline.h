@@ -29,7 +29,8 @@ public:
     void Open();
     void Close();
 
-    // Both need an open pipeline. When no capture is left, post-processing is reported complete.
+    // Both need an open pipeline. When no capture is left, also after Close, post-processing is reported
+    // complete.
     void DevelopCapture(std::shared_ptr<ZqCamera::Frame> source, Algorithm algorithm = nullptr);
     void DevelopThumbnail(std::shared_ptr<ZqCamera::Frame> source, Algorithm algorithm = nullptr);
 
@@ -50,6 +51,8 @@ private:
 
     void Develop(const char* filter, VmKiv::KIVStreamType type, const Platform& platform,
                  ZqCamera::Frame& source, const Algorithm& algorithm);
+
+    void ReportIfComplete();
 
     const int32_t m_cameraId;
     VmKiv::IAdapterResource& m_resource;
