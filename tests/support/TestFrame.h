@@ -59,7 +59,7 @@ struct Bytes : std::vector<uint8_t> {
     template <typename T>
     Bytes& Put(size_t offset, const T& value)
     {
-        return PutBytes(offset, Kiv::ByteView::Of(value));
+        return PutBytes(offset, {&value, sizeof(value)});
     }
     Bytes& PutBytes(size_t offset, Kiv::ByteView value);
 };
