@@ -1,4 +1,6 @@
 // The buffers that travel beside a frame's image: those of a fixed role, and the named custom buffers.
+#include <utility>
+
 #include <CameraBufferInterface.h>
 #include <securec.h>
 
@@ -62,7 +64,8 @@ void FrameImpl::attachDepthBuffer(void* data, int length)
     if (Refused(data == nullptr || length < 1)) {
         return;
     }
-    m_depthBuffer = AllocateBytes(length, "DepthBuffer");
+    // The data may lie in the earlier buffer, so that stays until the copy is made.
+    const CameraBufferPtr earlier = std::exchange(m_depthBuffer, AllocateBytes(length, "DepthBuffer"));
     if (AddressOf(m_depthBuffer) == nullptr) {
         KIV_LOGE("%s() alloc depthBuffer failed", KIV_FUNC);
     } else if (!Fill(*m_depthBuffer, data, length)) {

@@ -176,6 +176,9 @@ TEST_F(FrameAttachments, DepthIsACopyWhoseLengthIsTheOneAskedFor)
     text[0] = 'x';
     frame->getDepthBuffer(&address, &size);
     EXPECT_EQ(TextAt(address, size), "depth");
+    frame->attachDepthBuffer(address, 3);
+    frame->getDepthBuffer(&address, &size);
+    EXPECT_EQ(TextAt(address, size), "dep");
     const Description buffer = Host::Buffers::Live().at(0);
     EXPECT_THAT(std::tie(buffer.height, buffer.format, buffer.usage, buffer.name),
                 FieldsAre(1, 257, 0x1000000000, "DepthBuffer"));
