@@ -13,6 +13,7 @@ namespace ZqCamera {
 
 namespace {
 
+using namespace Kiv::Raw;
 using Kiv::ByteView;
 using Kiv::Field;
 

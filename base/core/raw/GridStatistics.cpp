@@ -5,12 +5,9 @@
 
 #include "Convert.h"
 
-namespace ZqCamera {
+namespace Kiv::Raw {
 
 namespace {
-
-using Kiv::Field;
-using Kiv::Truncate;
 
 // BT.709
 constexpr double kRedWeight = 0.2126;
@@ -32,7 +29,19 @@ constexpr int kAverageShift = 11;
 constexpr uint64_t kAverageMask = (1U << 22) - 1;
 constexpr uint32_t kSaturationLevel = 255;
 
-bool IsSaturated(Kiv::ByteView cell, std::initializer_list<Channel> channels, float gain)
+// Takes copies, which the writes to the cells cannot alias.
+void WeighSums(BayerGrid sums, AwbGainParams gains, std::span<StatisticsCell> cells)
+{
+    const double red = gains.red * kRedWeight;
+    const double green = gains.green * kGreenWeight;
+    const double blue = gains.blue * kBlueWeight;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const double luma = std::fma(sums.blue[i], blue, std::fma(sums.red[i], red, sums.green[i] * green));
+        cells[i].luma = static_cast<int32_t>(Truncate<int64_t>(luma)) >> kLumaShift;
+    }
+}
+
+bool IsSaturated(ByteView cell, std::initializer_list<Channel> channels, float gain)
 {
     uint64_t sum = 0;
     uint32_t pixels = 0;
@@ -47,22 +56,17 @@ bool IsSaturated(Kiv::ByteView cell, std::initializer_list<Channel> channels, fl
 
 }  // namespace
 
-void ComputeLumaGrid(const BayerGrid& sums, const AwbGainParams& gains, std::span<StatisticsCell> cells)
+void ComputeLumaGrid(const BayerGrid& sums, const AwbGainParams& gains, std::span<StatisticsCell> cells,
+                     InstructionSet instructions)
 {
-    const double red = gains.red * kRedWeight;
-    const double green = gains.green * kGreenWeight;
-    const double blue = gains.blue * kBlueWeight;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        const double luma = std::fma(sums.blue[i], blue, std::fma(sums.red[i], red, sums.green[i] * green));
-        cells[i].luma = static_cast<int32_t>(Truncate<int64_t>(luma)) >> kLumaShift;
-    }
+    RunWith(instructions, [=] { WeighSums(sums, gains, cells); });
 }
 
-SaturatedCells CountSaturatedCells(Kiv::ByteView cells, const AwbGainParams& gains)
+SaturatedCells CountSaturatedCells(ByteView cells, const AwbGainParams& gains)
 {
     SaturatedCells saturated;
     for (size_t offset = 0; cells.Holds(offset, kExposureCellSize); offset += kExposureCellSize) {
-        const Kiv::ByteView cell = cells.Sub(offset, kExposureCellSize);
+        const ByteView cell = cells.Sub(offset, kExposureCellSize);
         saturated.red += IsSaturated(cell, {kRed}, gains.red) ? 1 : 0;
         saturated.green += IsSaturated(cell, {kGreenRed, kGreenBlue}, gains.green) ? 1 : 0;
         saturated.blue += IsSaturated(cell, {kBlue}, gains.blue) ? 1 : 0;
@@ -70,4 +74,4 @@ SaturatedCells CountSaturatedCells(Kiv::ByteView cells, const AwbGainParams& gai
     return saturated;
 }
 
-}  // namespace ZqCamera
+}  // namespace Kiv::Raw

@@ -5,20 +5,22 @@
 #include <span>
 
 #include "ByteView.h"
+#include "base/core/raw/InstructionSet.h"
 #include "framework/records/Statistics.h"
 #include "framework/records/WhiteBalance.h"
 
-namespace ZqCamera {
+namespace Kiv::Raw {
 
 // A colour that has no sums counts as zero.
 struct BayerGrid {
-    Kiv::PackedArray<uint32_t> red;
-    Kiv::PackedArray<uint32_t> green;
-    Kiv::PackedArray<uint32_t> blue;
+    PackedArray<uint32_t> red;
+    PackedArray<uint32_t> green;
+    PackedArray<uint32_t> blue;
 };
 
 // Writes each cell's white-balanced luma, and nothing else of it.
-void ComputeLumaGrid(const BayerGrid& sums, const AwbGainParams& gains, std::span<StatisticsCell> cells);
+void ComputeLumaGrid(const BayerGrid& sums, const AwbGainParams& gains, std::span<StatisticsCell> cells,
+                     InstructionSet instructions = InstructionSet::kBest);
 
 struct SaturatedCells {
     uint32_t red = 0;
@@ -30,6 +32,6 @@ struct SaturatedCells {
 inline constexpr size_t kExposureElementSize = 56;
 inline constexpr size_t kExposureCellSize = 2 * kExposureElementSize;
 
-SaturatedCells CountSaturatedCells(Kiv::ByteView cells, const AwbGainParams& gains);
+SaturatedCells CountSaturatedCells(ByteView cells, const AwbGainParams& gains);
 
-}  // namespace ZqCamera
+}  // namespace Kiv::Raw
