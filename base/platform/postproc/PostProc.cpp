@@ -84,17 +84,21 @@ int PostProc::InitEvent(std::shared_ptr<IEventAgency>& eventAgency)
         return -1;
     }
 
-    client->SetEventCallback(m_lifetime.Guard([this](std::shared_ptr<IEvent> event) {
-        KIV_LOG_AS("InitEvent");
-        if (m_eventFeedBack) {
-            m_eventFeedBack(m_deviceId, std::move(event));
-        } else {
-            KIV_LOGE("deviceId %d m_eventFeedBack is nullptr", m_deviceId);
-        }
-        return 0;
-    }));
+    client->SetEventCallback(
+        m_lifetime.Guard([this](std::shared_ptr<IEvent> event) { return OnEvent(std::move(event)); }));
     for (const uint32_t eventId : kSubscribedEvents) {
         client->Subscribe({eventId});
+    }
+    return 0;
+}
+
+int PostProc::OnEvent(std::shared_ptr<IEvent> event)
+{
+    KIV_LOG_AS("InitEvent");
+    if (m_eventFeedBack) {
+        m_eventFeedBack(m_deviceId, std::move(event));
+    } else {
+        KIV_LOGE("deviceId %d m_eventFeedBack is nullptr", m_deviceId);
     }
     return 0;
 }

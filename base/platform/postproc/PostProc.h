@@ -65,6 +65,8 @@ public:
     std::shared_ptr<ZqCamera::Frame> DoGetBuffer(KIVStreamType type);
 
 private:
+    int OnEvent(std::shared_ptr<Kiv::IEvent> event);
+
     void LoadStreamingPool(const Kiv::Frameworks::DataTableManager& request);
     void LoadMainPool(const ZqCamera::CaptureRequestInfo& record, BufferProperty property, bool needsRawPools,
                       bool extraBuffer);
