@@ -92,11 +92,20 @@ void InstallMemorySources()
     });
 }
 
+void InstallPteNode()
+{
+    AddDeviceNode("/dev/fmps", [](unsigned long request, void* text) {
+        Journal::Note("Fmps.Ioctl(%lu, %s, nice %d)", request, static_cast<const char*>(text), t_niceValue);
+        return 0;
+    });
+}
+
 }  // namespace
 
 void Boot()
 {
     InstallMemorySources();
+    InstallPteNode();
     InstallCore("libkiv_core.so");
     fs::current_path(Immortal<Root>().path);
 }

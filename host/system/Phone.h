@@ -10,8 +10,8 @@
 
 namespace Host::Phone {
 
-// Makes the root the working directory, as it is for the HAL, and installs the framework core and the sources
-// of the memory figures in it.
+// Makes the root the working directory, as it is for the HAL, and installs the framework core, the sources of
+// the memory figures and the PTE node in it.
 void Boot();
 
 // Where a path of the phone lies. A relative path starts at the root.

@@ -9,6 +9,7 @@
 // and m_goingMutex before m_monitorMutex before m_helperMutex. The other mutexes stand alone.
 //
 // The HAL's result, memory and data callbacks run under none of the manager's locks, so they may call it.
+// So may the status callback, except for Start and Stop, which wait for it.
 #pragma once
 
 #include <array>

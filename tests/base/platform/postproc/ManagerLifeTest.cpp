@@ -1,0 +1,270 @@
+// Attaching devices, the HAL's callbacks, missing helpers, and the manager's end.
+#include <future>
+#include <thread>
+
+#include <hardware_legacy/power.h>
+
+#include "ProxyAccess.h"
+#include "base/platform/CaptureNumCalc.h"
+#include "host/android/power/WakeLocks.h"
+#include "host/core/Core.h"
+#include "tests/base/platform/postproc/ManagerTest.h"
+
+namespace Testing {
+namespace {
+
+using ManagerLife = ManagerTest;
+
+TEST_F(ManagerLife, AttachesADeviceOnceAndNamesTheStepThatFailed)
+{
+    constexpr int32_t kSecond = 4;
+    constexpr int32_t kWithoutProxies = 9;
+    OpenSession(kSecond);
+    const std::shared_ptr<Kiv::IEventAgency> agency = EventsOf(kSecond);
+    const auto bridges = BridgesOf(kSecond);
+    struct Case {
+        int32_t camera;
+        std::shared_ptr<Kiv::IEventAgency> agency;
+        VmKiv::FilterBridges bridges;
+        std::string error;
+    } cases[] = {
+        {kCamera, agency, bridges, "3 postProc is already exit"},
+        {kSecond, nullptr, bridges, "4 eventAgency is nullptr"},
+        {kSecond, agency, {}, "4 filterbridges is empty"},
+        {kSecond, agency, {BridgesOf(kWithoutProxies)[0]}, "4 InitBufferAllocatorCb fail"},
+        {kSecond, agency, {BridgesOf(kWithoutProxies)[2]}, "4 postProc init fail"},
+    };
+    for (auto& test : cases) {
+        EXPECT_EQ(manager->InitPostProc(test.camera, test.agency, test.bridges), -1);
+        EXPECT_TRUE(Logged("E PostProcMgr: InitPostProc: deviceId " + test.error));
+    }
+    EXPECT_EQ(manager->Start(kSecond, 0), -1);
+
+    Case lacksABridge{kSecond, agency, {nullptr, bridges[1]}};
+    EXPECT_EQ(manager->InitPostProc(kSecond, lacksABridge.agency, lacksABridge.bridges), 0);
+    EXPECT_EQ(manager->Start(kSecond, 0), 0);
+    manager->Stop(kSecond);
+    EXPECT_EQ(Attach(kSecond), -1);
+    EXPECT_EQ(manager->Start(kSecond, 0), 0);
+}
+
+TEST_F(ManagerLife, PassesDataToTheLastValidCallbackUntilItIsUnregistered)
+{
+    std::vector<std::string> heard;
+    const auto listener = [&heard](std::string kind) {
+        return [&heard, kind](uint32_t code, std::string text) {
+            heard.push_back(kind + ' ' + std::to_string(code) + ' ' + text);
+        };
+    };
+    EXPECT_EQ(manager->RegisterCamDataCb(listener("old")), 0);
+    EXPECT_EQ(manager->RegisterCamDataCb(listener("data")), 0);
+    EXPECT_EQ(manager->RegisterOmbrelMemCb(listener("memory")), 0);
+    EXPECT_EQ(
+        manager->RegisterWatermarkCb([&](std::string text, uint32_t code) { listener("mark")(code, text); }),
+        0);
+    EXPECT_EQ(manager->RegisterCamDataCb(nullptr), -1);
+    EXPECT_EQ(manager->RegisterOmbrelMemCb(nullptr), -1);
+    EXPECT_EQ(manager->RegisterWatermarkCb(nullptr), -1);
+
+    EXPECT_EQ(manager->DoReturnPostCamData(7, "a"), 0);
+    EXPECT_EQ(manager->DoReturnWatermarkData("b", 8), 0);
+    EXPECT_TRUE(manager->RecyleMemAsync(2048));
+    EXPECT_FALSE(manager->RecyleMemAsync(2049));
+    EXPECT_FALSE(manager->RecyleMemAsync(0));
+
+    manager->UnRegisteCamDataCb();
+    manager->UnRegisterWatermarkCb();
+    manager->UnRegisterOmbrelMemCb();
+    EXPECT_EQ(manager->DoReturnPostCamData(7, "a"), -1);
+    EXPECT_EQ(manager->DoReturnWatermarkData("b", 8), -1);
+    EXPECT_FALSE(manager->RecyleMemAsync(1));
+    EXPECT_THAT(heard, ElementsAre("data 7 a", "mark 8 b", "memory 3002 2048"));
+}
+
+TEST_F(ManagerLife, CallbacksMayCallBackIntoTheManager)
+{
+    std::atomic<int> calls{0};
+    const auto reenter = [&](const auto&...) {
+        manager->UpdateZorlaJpegNumber(Preview().Build());
+        manager->DoReturnPostCamData(0, "");
+        manager->TriggerCaptureNumCalcForTBMOversize(false);
+        manager->SetJpegDone();
+        ++calls;
+    };
+    manager->RegisterStatusCb([&](uint32_t) { manager->RecyleMemAsync(1); });
+    manager->RegisterMultiCompleteCb(reenter);
+    manager->RegisterCompleteCb([&](const auto&) {
+        manager->UnRegisterCompleteCb();
+        Load(Still());
+        reenter();
+    });
+
+    Load(Still());
+    Route(GetThumbnail());
+    const auto moment = GetJpeg();
+    manager->QueueMultiJpegData(moment);
+    Publish(Kiv::EventId::kVideoStop);
+    const auto aiCapture = GetJpeg();
+    aiCapture->SetFrameCaptureType(3);
+    Route(aiCapture);
+    EXPECT_TRUE(Eventually([&] { return calls == 3; }));
+    manager->Stop(kCamera);
+}
+
+TEST_F(ManagerLife, SkipsWhatNeedsACalculatorOrAWorkerThatWasNeverMade)
+{
+    OpenSession(4);
+    PostProcMgr bare;
+    const auto request = Still().Reserve<int32_t>(0xC00201FC).Build();
+    bare.QueryCapability(4, TableBuilder().Set<uint32_t>(0xC006008C, 1).Build());
+
+    EXPECT_EQ(bare.RegisterStatusCb([](uint32_t) {}), -1);
+    bare.UnregisterStatusCb();
+    bare.TriggerCaptureNumCalc(true, false);
+    bare.TriggerCaptureNumCalcForZoom(true);
+    bare.TriggerCaptureNumCalcForFeatureChange(true);
+    bare.TriggerCaptureNumCalcForTBMOversize(true);
+    bare.TriggerCaptureNumCalcForRecovery();
+    bare.UpdateMemoryAvailableSize(request);
+    bare.UpdateCamTotalMemSize(request);
+    bare.CheckMemoryWaterline();
+    bare.LoadRequest(4, Preview().Build());
+    EXPECT_EQ(bare.Start(4, kJpegSize), -1);
+    EXPECT_EQ(CountLogged("m_captureNumCalc  is nullptr"), 12U);
+    EXPECT_EQ(Host::TableValue<int32_t>(request, 0xC00201FC), std::nullopt);
+
+    // Without a worker the frame is dropped, and its buffer is free for the next.
+    auto bridges = BridgesOf(4);
+    ASSERT_EQ(bare.InitFrameCb(bridges), 0);
+    bare.PostProcAllocJpeg(false);
+    bare.PostProcAllocJpeg(true);
+    const auto frame = bare.DoGetBuffer(0);
+    frame->SetStreamType(8);
+    Kiv::ProxyAccess::FrameCallbackProxy("PostPp", 4)->OnFrame(frame);
+    EXPECT_EQ(CountLogged("m_postProcMsgHandler is nullptr"), 2U);
+    EXPECT_EQ(bare.DoGetBuffer(0)->getCameraBuffers(), frame->getCameraBuffers());
+}
+
+TEST_F(ManagerLife, RefusesNullTablesFramesAndEvents)
+{
+    Load(Still());
+    manager->QueryCapability(kCamera, nullptr);
+    manager->LoadRequest(kCamera, nullptr);
+    manager->PrepareJpegBufferPool(nullptr);
+    manager->UpdateZorlaJpegNumber(nullptr);
+    manager->UpdateMaxRAMSize(nullptr);
+    manager->UpdateMemoryAvailableSize(nullptr);
+    manager->UpdateCamTotalMemSize(nullptr);
+    EXPECT_FALSE(manager->IsPostProcessMode(nullptr));
+    manager->DoReturnBuffer(nullptr);
+    manager->DoReturnPrecaptureBuffer(nullptr);
+    manager->SendEvent(nullptr);
+    EXPECT_EQ(manager->DoEventFeedBack(kCamera, nullptr), -1);
+    EXPECT_EQ(CountLogged("== nullptr is true"), 12U);
+
+    manager->QueueMultiJpegData(nullptr);
+    EXPECT_FALSE(manager->IsCapture(nullptr));
+    EXPECT_TRUE(Logged("E PostProcMgr: IsCapture: IsCapture, invalid metadata"));
+    EXPECT_TRUE(Capturing());
+}
+
+TEST_F(ManagerLife, ANewManagerDropsTheWakeLockOfADeadProcess)
+{
+    acquire_wake_lock(PARTIAL_WAKE_LOCK, "PostProcMgr");
+    const PostProcMgr fresh;
+    EXPECT_FALSE(Host::WakeLocks::IsHeld("PostProcMgr"));
+}
+
+TEST_F(ManagerLife, EndsItsThreadsAndTheWakeLockWithACaptureInFlight)
+{
+    const auto calculator = manager->GetCaptureNumCalc();
+    Load(Still());
+    const auto inFlight = GetJpeg();
+    const auto thumbnail = GetThumbnail();
+    // Takes the wake lock, and leaves the calculator running.
+    manager->Stop(kCamera + 1);
+    manager->PteProcess(VmKiv::PteMode::kApply, VmKiv::PteStage::kStage2);
+    ASSERT_TRUE(Host::WakeLocks::IsHeld("PostProcMgr"));
+
+    manager.reset();
+    EXPECT_FALSE(Host::WakeLocks::IsHeld("PostProcMgr"));
+    EXPECT_FALSE(Capturing());
+    EXPECT_TRUE(Logged("not STORED yet"));
+    calculator->TriggerCaptureNumCalcForRecovery();
+    EXPECT_TRUE(Logged("TriggerCaptureNumCalcForRecovery: thread is stopped!"));
+
+    // The framework still holds the manager's functions.
+    EXPECT_EQ(GetJpeg(), nullptr);
+    EXPECT_EQ(GetThumbnail(), nullptr);
+    Route(inFlight);
+    Route(thumbnail);
+    Publish(Kiv::EventId::kPostProcComplete);
+    EXPECT_THAT(Results(), IsEmpty());
+}
+
+TEST_F(ManagerLife, ItsEndWaitsForAFrameworkThreadThatIsInside)
+{
+    std::promise<void> entered;
+    std::promise<void> leave;
+    manager->RegisterCompleteCb([&](const auto&) {
+        entered.set_value();
+        leave.get_future().wait();
+    });
+    std::thread framework([] { Route(GetThumbnail()); });
+    entered.get_future().wait();
+
+    auto end = std::async(std::launch::async, [this] { manager.reset(); });
+    // The end has begun once new calls are turned away.
+    EXPECT_TRUE(Eventually([] { return GetThumbnail() == nullptr; }));
+    EXPECT_FALSE(Logged("UnInit"));
+    leave.set_value();
+    end.get();
+    EXPECT_TRUE(Logged("return precapture buffer done."));
+    framework.join();
+}
+
+TEST_F(ManagerLife, SessionsCapturesAndEventsMayAllOverlap)
+{
+    constexpr size_t kCaptures = 100;
+    std::atomic<bool> done{false};
+    manager->RegisterStatusCb([this](uint32_t) { manager->RecyleMemAsync(1); });
+    std::thread sessions([&] {
+        for (int32_t camera = 10; !done; ++camera) {
+            if (camera < 14) {
+                OpenSession(camera);
+                EXPECT_EQ(Attach(camera), 0);
+            }
+            manager->Stop(kCamera);
+            manager->Start(kCamera, kJpegSize);
+        }
+    });
+    std::thread events([&] {
+        while (!done) {
+            for (const uint32_t id : {0x3003, 0x3004, 0x3008, 0x301B}) {
+                Publish(id);
+            }
+            Route(GetThumbnail());
+        }
+    });
+
+    for (uint32_t i = 1; i <= kCaptures; ++i) {
+        Load(Still().Set<uint32_t>(26, i * 4096));
+        const auto frame = GetJpeg();
+        EXPECT_NE(frame, nullptr) << i;
+        if (frame != nullptr) {
+            Route(frame);
+        }
+    }
+    done = true;
+    sessions.join();
+    events.join();
+
+    EXPECT_TRUE(Eventually([] { return CountLogged("return jpeg buffer done") == kCaptures; }));
+    EXPECT_FALSE(Capturing());
+    manager->Stop(kCamera);
+    Publish(Kiv::EventId::kPostProcComplete);
+    EXPECT_FALSE(Host::WakeLocks::IsHeld("PostProcMgr"));
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,161 @@
+// Which requests count as captures, which are loaded, and what the calculator hears of them.
+#include <CamHalCmdUtils.h>
+#include <cutils/properties.h>
+
+#include "base/platform/CaptureNumCalc.h"
+#include "base/platform/proxy/KIVProxy.h"
+#include "host/core/Core.h"
+#include "tests/base/platform/postproc/ManagerTest.h"
+
+namespace Testing {
+namespace {
+
+using ManagerRequests = ManagerTest;
+
+TEST_F(ManagerRequests, ACaptureHasItsIntentOrATriggerAndTheIntentHoldsUntilStop)
+{
+    const auto isCapture = [this](const TableBuilder& request) {
+        return manager->IsCapture(request.Build());
+    };
+    for (const uint8_t intent : {0, 1, 2, 3, 4, 5}) {
+        EXPECT_EQ(isCapture(TableBuilder().Set(0x3011, intent)), intent == 2 || intent == 4) << +intent;
+    }
+    for (const uint32_t trigger : {0xC002014D, 0xC0020080, 0xC0020184}) {
+        EXPECT_TRUE(isCapture(Preview().Set<uint8_t>(trigger, 1)));
+        EXPECT_FALSE(isCapture({}));
+    }
+    EXPECT_TRUE(isCapture(Still()));
+    EXPECT_TRUE(isCapture({}));
+    manager->Stop(kCamera);
+    EXPECT_FALSE(isCapture({}));
+
+    EXPECT_TRUE(manager->IsPostProcessMode(TableBuilder().Set<uint8_t>(0xC0030003, 1).Build()));
+    EXPECT_FALSE(manager->IsPostProcessMode(TableBuilder().Set<uint8_t>(0xC0030003, 2).Build()));
+}
+
+TEST_F(ManagerRequests, APreCaptureLoadsEarlyAndItsCaptureLoadsOnlyWhatIsMissing)
+{
+    enum : unsigned { kCapture = 1, kWanted = 2, kCancelled = 4, kUnsupported = 8 };
+    struct Step {
+        unsigned flags;
+        std::vector<uint32_t> frameCounts;
+        int buffers;  // that this request allocates: its frames, and one more for a pre-capture
+    };
+    const std::pair<const char*, std::vector<Step>> cases[] = {
+        {"unsupported", {{kUnsupported | kWanted, {3}, 0}, {kUnsupported | kWanted | kCapture, {3}, 3}}},
+        {"no pre-capture", {{0, {3}, 0}, {kCapture, {3}, 3}}},
+        {"taken over", {{kWanted, {3}, 4}, {0, {3}, 0}, {kCapture, {3}, 0}, {kCapture, {3}, 3}}},
+        {"other count", {{kWanted, {3}, 4}, {kCapture, {5}, 5}}},
+        {"still wanted", {{kWanted, {3}, 4}, {kWanted | kCapture, {5}, 0}, {kCapture, {5}, 5}}},
+        {"one frame", {{kWanted, {1}, 0}, {kWanted | kCapture, {1}, 1}}},
+        {"cancelled", {{kWanted, {3}, 4}, {kWanted | kCancelled, {3}, 0}, {kCapture, {3}, 3}}},
+        {"two counts are none", {{kWanted, {1, 1}, 2}, {kCapture, {2, 1}, 0}}},
+    };
+
+    std::atomic<int> allocated{0};
+    Host::Buffers::SetAllocationHook([&allocated](auto& buffer) {
+        allocated += buffer.name == "StreamType: 5";
+        return true;
+    });
+    for (const auto& [name, steps] : cases) {
+        for (const Step& step : steps) {
+            CamHalCmdUtils::getInstance().SetNeedPreviewCaptureState(step.flags & kWanted);
+            CamHalCmdUtils::getInstance().SetClickDownState(step.flags & kCancelled ? 2 : 0);
+            Load((step.flags & kCapture ? Still() : Preview())
+                     .Set<uint8_t>(0xC0030003, 1)
+                     .Set<uint8_t>(0x3024, step.flags & kUnsupported ? 1 : 0)
+                     .Set<uint32_t>(0xC004001B, 1)
+                     .SetArray(0xC0020048, step.frameCounts)
+                     .SetArray<uint32_t>(0xC0020049, {8, 8, 8, 8}));
+            EXPECT_EQ(allocated.exchange(0), step.buffers) << name << ", step " << &step - steps.data();
+        }
+    }
+    manager.reset();
+}
+
+TEST_F(ManagerRequests, TheHostCanForceEveryRequestToLoad)
+{
+    Load(Preview());
+    EXPECT_FALSE(Logged("PrepareJpegBufferPool"));
+    Kiv::Adapter::Common::KIVProxy::GetInstance().forceLoadFlag = 1;
+    Load(Preview());
+    EXPECT_TRUE(Logged("PrepareJpegBufferPool"));
+    EXPECT_FALSE(Capturing());
+}
+
+TEST_F(ManagerRequests, TheCameraCapturesFromTheFirstRequestToTheLastResult)
+{
+    manager->SetJpegDone();
+    Load(Still());
+    Load(Still());
+    manager->SetJpegDone();
+    EXPECT_TRUE(Capturing());
+    manager->SetJpegDone();
+    manager->SetJpegDone();
+    EXPECT_THAT(Calls("CameraBuffer."),
+                ElementsAre("CameraBuffer.SetCameraKivCapture(1)", "CameraBuffer.SetCameraKivCapture(0)"));
+}
+
+TEST_F(ManagerRequests, ACaptureOfADeviceWithoutPostProcessingDoesNotStayInFlight)
+{
+    OpenSession(4);
+    Load(Still(), 4);
+    EXPECT_FALSE(Capturing());
+    EXPECT_TRUE(Logged("E PostProcMgr: LoadRequest: GetPostProc fail deviceId 4"));
+
+    // Nor one that would have taken over a pre-capture.
+    CamHalCmdUtils::getInstance().SetNeedPreviewCaptureState(true);
+    Load(Still().Set<uint8_t>(0xC0030003, 1).SetArray<uint32_t>(0xC0020048, {3}), 4);
+    EXPECT_FALSE(Capturing());
+}
+
+TEST_F(ManagerRequests, TheCalculatorGetsTheSessionsSizeInKb)
+{
+    const auto calculator = manager->GetCaptureNumCalc();
+    const std::pair<int32_t, int> sizes[] = {{104857600, 235520}, {104857601, 102400}, {-1, 0}};
+    for (const auto& [bytes, kb] : sizes) {
+        Host::Core::FindSession(kCamera)->postProcMemorySize = bytes;
+        manager->TriggerCaptureNumCalc(true, false);
+        EXPECT_EQ(calculator->GetPpSize(), kb);
+    }
+    manager->TriggerCaptureNumCalc(false, false);
+    EXPECT_FALSE(calculator->GetCanCapture());
+
+    manager->Stop(kCamera);
+    EXPECT_EQ(calculator->GetPpSize(), -1);
+}
+
+TEST_F(ManagerRequests, PreviewsAndTriggersReachTheStatusCallback)
+{
+    // (2936012 usable - 1500 used) / 65536 for each capture is 44, and a burst may have 100.
+    constexpr uint32_t kRoom = 100 << 16 | 44;
+    std::atomic<uint32_t> status{1};
+    const auto becomes = [&status](uint32_t value) { return Eventually([&] { return status == value; }); };
+    ASSERT_EQ(manager->RegisterStatusCb([&status](uint32_t value) { status = value; }), 0);
+
+    Load(Preview());
+    EXPECT_TRUE(becomes(kRoom));
+    manager->TriggerCaptureNumCalcForZoom(true);
+    EXPECT_TRUE(becomes(0));
+    manager->TriggerCaptureNumCalcForRecovery();
+    EXPECT_TRUE(becomes(kRoom));
+    manager->TriggerCaptureNumCalcForFeatureChange(true);
+    EXPECT_TRUE(becomes(0));
+
+    // No flag outlives the session.
+    manager->TriggerCaptureNumCalcForZoom(true);
+    manager->TriggerCaptureNumCalcForTBMOversize(true);
+    manager->Stop(kCamera);
+    manager->Start(kCamera, kJpegSize);
+    Load(Preview());
+    EXPECT_TRUE(becomes(kRoom));
+
+    manager->UnregisterStatusCb();
+    ForgetHistory();
+    property_set("vendor.camera.open.mapGrallocLog", "1");
+    Load(Still());
+    EXPECT_TRUE(Eventually([] { return Logged("callback not initial."); }));
+}
+
+}  // namespace
+}  // namespace Testing
