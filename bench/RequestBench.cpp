@@ -4,31 +4,20 @@
 #include <condition_variable>
 
 #include "bench/Bench.h"
+#include "bench/OpenCamera.h"
 #include "framework/DeviceBase.h"
 #include "host/Immortal.h"
 #include "host/hal/FrameMaker.h"
 #include "host/hal/TagRegistry.h"
-#include "host/sim/Camera.h"
 
 namespace {
 
 using namespace Host;
 using namespace Kiv;
+using Bench::kCameraId;
+using Bench::OpenCamera;
 using Sim::KIVProxy;
 using Clock = std::chrono::steady_clock;
-
-constexpr int32_t kCameraId = 4;
-
-Sim::Camera& OpenCamera()
-{
-    static Sim::Camera* const camera = [] {
-        auto* opened = new Sim::Camera(kCameraId);
-        opened->Open();
-        KIVProxy::GetInstance().GetPostProcMgr()->RegisterStatusCb([](uint32_t) {});
-        return opened;
-    }();
-    return *camera;
-}
 
 ZqCamera::FramePtr FrameWithLightValue()
 {
@@ -41,8 +30,7 @@ ZqCamera::FramePtr FrameWithLightValue()
 void PlainQuery(benchmark::State& state)
 {
     const auto frame = FrameWithLightValue();
-    const auto device = KIVProxy::GetInstance().GetAdapterResource()->CreateDevice(
-        kCameraId, "bench", OpenCamera().Session().events);
+    const auto device = Bench::OpenDevice();
     int lightValue = 0;
     for (auto _ : state) {
         device->getLVvalue(frame.get(), lightValue);

@@ -5,6 +5,9 @@
 
 namespace Kiv {
 
+inline constexpr int kNsPerUs = 1000;
+inline constexpr int kNsPerMs = 1000000;
+
 // Converts as the phone's processor does: toward zero, saturating at the ends of the range, and NaN to 0.
 // A plain cast of such values is undefined, and x86 answers differently.
 template <typename Int, typename Float>

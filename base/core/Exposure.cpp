@@ -42,7 +42,7 @@ struct SensorRealGain {
 
 int32_t ToMicroseconds(int64_t nanoseconds)
 {
-    return static_cast<int32_t>(nanoseconds / 1000);
+    return static_cast<int32_t>(nanoseconds / Kiv::kNsPerUs);
 }
 
 template <typename T>
@@ -228,13 +228,12 @@ int DeviceBaseImpl::getActualExposure(zq::ZqaIppFrame* frame, int* exposureUs, i
 
 int DeviceBaseImpl::getActualExposure(zq::ZqaIppFrame* frame, float& exposureMs, int cameraIndex)
 {
-    constexpr float kNsPerMs = 1000000.0F;
     const Tag tag = AecFrameControl::kTag.OfCamera(cameraIndex);
     const auto exposureNs = Query(frame).Get(tag, AecFrameControl::kExposureTimeNs, kNoFrameControl);
     if (!exposureNs) {
         return -1;
     }
-    exposureMs = static_cast<float>(*exposureNs) / kNsPerMs;
+    exposureMs = static_cast<float>(*exposureNs) / Kiv::kNsPerMs;
     return 0;
 }
 

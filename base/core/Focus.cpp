@@ -62,9 +62,8 @@ int DeviceBaseImpl::getControlAfMode(zq::ZqaIppFrame* frame, uint32_t* mode)
 
 int DeviceBaseImpl::getContrastValue(zq::ZqaIppFrame* frame, uint64_t* contrast, int)
 {
-    constexpr Tag kTag = {"org.quic.camera.focusvalue", "FocusValue"};
     auto query = Query(frame).Needs(contrast, "disableStat == nullptr");
-    return query.ConvertOut<float>(kTag, contrast, Says("%s() focusValue ptr is NULL!"));
+    return query.ConvertOut<float>(kFocusValueTag, contrast, Says("%s() focusValue ptr is NULL!"));
 }
 
 int DeviceBaseImpl::GetFocuspointInfo(zq::ZqaIppFrame* frame, _zqa_point& point)

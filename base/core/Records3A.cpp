@@ -38,9 +38,6 @@ constexpr Run kAwbExifDebugTail[] = {{292, 508}};
 // The HAEC's counterpart of AecFrameControl::kActiveWord.
 constexpr Field<uint32_t> kHaecActiveWord{48};
 
-constexpr uint64_t kNanosecondsPerMicrosecond = 1000;
-constexpr uint64_t kNanosecondsPerMillisecond = 1000000;
-
 template <const auto& Runs>
 constexpr size_t WordCount()
 {
@@ -113,9 +110,9 @@ void FillAecRingEntry(AecHistoryEntry& entry, const Sources3A& sources, const An
     const ByteView haec = ByteView::Of(answers.haec);
     const bool haecEnabled = answers.haecEnabled != 0;
 
-    FillAec(entry, sources, kNanosecondsPerMicrosecond);
+    FillAec(entry, sources, Kiv::kNsPerUs);
     if (const ByteView control = sources.aecControl) {
-        entry.safeExposureTimeMs = ExposureTime(control, kNanosecondsPerMillisecond, kSafeEntry);
+        entry.safeExposureTimeMs = ExposureTime(control, Kiv::kNsPerMs, kSafeEntry);
         entry.safeLinearGain = control.Get(kSafeLinearGain);
         entry.activeAecWord = haecEnabled ? haec.Get(kHaecActiveWord) : control.Get(kActiveWord);
     }
@@ -258,7 +255,7 @@ Mcs3AHistoryRecord BuildMcsRecord(const Sources3A& sources, const Answers3A& ans
 {
     Mcs3AHistoryRecord record{
         .controlLightValue = LightValue(sources.aecControl),
-        .exposureTimeMs = ExposureTime(sources.aecControl, kNanosecondsPerMillisecond),
+        .exposureTimeMs = ExposureTime(sources.aecControl, Kiv::kNsPerMs),
         .linearGain = sources.aecControl.Get(AecFrameControl::kLinearGain),
         .aecControlWord = Gather<kAecControlWords>(sources.aecControl).words[0],
         .averageLuma = sources.aecInfo.Get(AecFrameInfo::kAverageLuma),
@@ -294,7 +291,7 @@ Mcs3AHistoryRecord BuildMcsRecord(const Sources3A& sources, const Answers3A& ans
 
 void FillPhaseDetectionSlot(debug_3A_infoPD& record, size_t slot, const Sources3A& sources)
 {
-    FillAec(record.aec[slot], sources, kNanosecondsPerMillisecond);
+    FillAec(record.aec[slot], sources, Kiv::kNsPerMs);
     if (sources.awbControl) {
         FillAwb(record.awb[slot], sources.awbControl);
     }

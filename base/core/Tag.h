@@ -69,4 +69,8 @@ constexpr Tag StatsConfigTag(const char* key)
     return {"org.quic.camera2.statsconfigs", key};
 }
 
+// Read by more than one topic.
+inline constexpr Tag kFocusValueTag{"org.quic.camera.focusvalue", "FocusValue"};
+inline constexpr Tag kQtimerTag{"org.quic.camera.qtimer", "timestamp"};
+
 }  // namespace ZqCamera

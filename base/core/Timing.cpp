@@ -8,8 +8,6 @@ namespace {
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Tag kQtimerTag = {"org.quic.camera.qtimer", "timestamp"};
-
 }  // namespace
 
 int DeviceBaseImpl::getQtimeSofTimeStamp(zq::ZqaIppFrame* frame, uint64_t* timestamp, int)

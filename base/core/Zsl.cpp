@@ -1,6 +1,7 @@
 // Frame selection from the zero-shutter-lag queue, and the store that carries its outcome to the JPEG.
 #include <string>
 
+#include "Convert.h"
 #include "base/core/DeviceBaseImpl.h"
 
 namespace ZqCamera {
@@ -10,7 +11,6 @@ namespace {
 constexpr auto kLogTag = LogTag::kDevice;
 
 constexpr Guards kZslGuards{.noResolver = kResolverGuard};
-constexpr int kNanosecondsPerMicrosecond = 1000;
 
 std::string JpegNameOf(const zq::ZqaIppFrame& frame)
 {
@@ -35,14 +35,14 @@ int DeviceBaseImpl::GetZSLFrameMeta(zq::ZqaIppFrame* frame, ZSLFrameMeta& meta)
         return -1;
     }
 
-    if (query.CopyOut({"org.quic.camera.focusvalue", "FocusValue"}, meta.mFocusValue) == 0) {
+    if (query.CopyOut(kFocusValueTag, meta.mFocusValue) == 0) {
         KIV_FILE_LOGD("currCamera.mFocusValue: %f", meta.mFocusValue);
     }
     if (query.CopyOut(CaptureTag("smartAEEV"), meta.mEV) == 0) {
         KIV_FILE_LOGD("currCamera.mEV: %d", meta.mEV);
     }
-    if (const auto timestamp = query.Get<uint64_t>({"org.quic.camera.qtimer", "timestamp"})) {
-        meta.mFrameTimestamp = *timestamp / kNanosecondsPerMicrosecond;
+    if (const auto timestamp = query.Get<uint64_t>(kQtimerTag)) {
+        meta.mFrameTimestamp = *timestamp / Kiv::kNsPerUs;
         KIV_FILE_LOGD("currCamera.mFrameTimestamp: %ld", meta.mFrameTimestamp);
     }
     const int result = query.ResolveResult();
@@ -51,11 +51,11 @@ int DeviceBaseImpl::GetZSLFrameMeta(zq::ZqaIppFrame* frame, ZSLFrameMeta& meta)
         KIV_FILE_LOGD("currCamera.mSensorTimestamp: %ld", meta.mSensorTimestamp);
     }
     if (const auto skew = query.Get<int64_t>(Kiv::AndroidTag::kRollingShutterSkew)) {
-        meta.mRollingShutter = *skew / kNanosecondsPerMicrosecond;
+        meta.mRollingShutter = *skew / Kiv::kNsPerUs;
         KIV_FILE_LOGD("currCamera.mRollingShutter: %ld", meta.mRollingShutter);
     }
     if (const auto exposure = query.Get<int64_t>(Kiv::AndroidTag::kSensorExposureTime)) {
-        meta.mExposureTime = *exposure / kNanosecondsPerMicrosecond;
+        meta.mExposureTime = *exposure / Kiv::kNsPerUs;
         KIV_FILE_LOGD("currCamera.mExposureTime: %ld", meta.mExposureTime);
     }
     return result;
