@@ -1,4 +1,4 @@
-// The list of a frame's image buffers.
+// The list of a frame's image buffers, and the two callbacks through which their owner gets them back.
 #include <optional>
 
 #include "Log.h"
@@ -157,6 +157,18 @@ int FrameImpl::InsertBuffer(uint32_t index, CameraBufferPtr buffer)
     }
     m_buffers.insert(m_buffers.begin() + index, std::move(buffer));
     return 0;
+}
+
+void FrameImpl::SetDeleteCallback(std::function<void(Frame&)> callback)
+{
+    m_deleteCallback = std::move(callback);
+}
+
+void FrameImpl::ReturnBuffers()
+{
+    if (m_deleteCallback) {
+        m_deleteCallback(*this);
+    }
 }
 
 void FrameImpl::SetDeleteBuffer(std::function<void(Frame&, int)> callback)

@@ -32,9 +32,7 @@ FrameImpl::~FrameImpl()
     // Nobody is left to release the frame, so the invalidation below must not wait.
     m_busy = false;
     FrameImpl::SetCaptureExifs({});
-    if (m_deleteCallback) {
-        m_deleteCallback(*this);
-    }
+    ReturnBuffers();
     m_halMeta.reset();
     FrameImpl::InvalidateFrame();
 }
@@ -42,11 +40,6 @@ FrameImpl::~FrameImpl()
 FramePtr FrameImpl::KivCreateFrame(CameraBufferPtr buffer)
 {
     return std::make_shared<FrameImpl>(CameraBuffers{std::move(buffer)});
-}
-
-void FrameImpl::SetDeleteCallback(std::function<void(Frame&)> callback)
-{
-    m_deleteCallback = std::move(callback);
 }
 
 void FrameImpl::attachBuffers(Frame* source, bool withOis)

@@ -322,6 +322,7 @@ public:
 private:
     static constexpr size_t kMaxOisRecords = 256;
 
+    void ReturnBuffers();
     void InheritRequest(FrameImpl& source);
     void InheritCaptureState(FrameImpl& source, bool withOis);
 
