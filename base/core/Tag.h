@@ -56,12 +56,12 @@ public:
 
 constexpr Tag CaptureTag(const char* key)
 {
-    return {"com.zerdani.capture.metadata", key};
+    return {Kiv::TagSection::kCapture, key};
 }
 
 constexpr Tag CapabilityTag(const char* key)
 {
-    return {"com.zerdani.device.capabilities", key, ChiMetadataType::kStatic};
+    return {Kiv::TagSection::kCapabilities, key, ChiMetadataType::kStatic};
 }
 
 constexpr Tag StatsConfigTag(const char* key)
