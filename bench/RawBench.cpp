@@ -1,0 +1,107 @@
+// The passes over a whole raw frame, called through the device as the framework calls them.
+#include <algorithm>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "base/platform/proxy/KIVProxy.h"
+#include "bench/Bench.h"
+#include "framework/DeviceBase.h"
+#include "framework/records/LensShading.h"
+#include "host/Immortal.h"
+#include "host/core/EventAgency.h"
+#include "host/hal/CustomEntry.h"
+#include "host/hal/FrameMaker.h"
+#include "host/hal/TagRegistry.h"
+#include "host/vendor/camera_buffer/CameraBufferControl.h"
+
+namespace {
+
+using Bench::kFrameHeight;
+using Bench::kFrameWidth;
+
+constexpr int kBits = 10;
+constexpr size_t kSamples = size_t{kFrameWidth} * kFrameHeight;
+constexpr int kInfo[] = {kFrameWidth, kFrameHeight, kFrameWidth, 0, kBits};
+
+// Gains that rise from 1 in the centre to 3 in the corners.
+std::vector<float> ShadingMap()
+{
+    std::vector<float> map;
+    for (int y = -6; y <= 6; ++y) {
+        for (int x = -8; x <= 8; ++x) {
+            map.insert(map.end(), 4, 1.0F + static_cast<float>(x * x + y * y) / 50.0F);
+        }
+    }
+    return map;
+}
+
+// A frame with its mesh and gain map. The passes rewrite it again and again, which is fair: none of them
+// branches on a sample.
+struct Capture {
+    Capture()
+    {
+        auto& proxy = Kiv::Adapter::Common::KIVProxy::GetInstance();
+        proxy.CustomEntry = Host::Hal::CustomEntry;
+        VmKiv::IAdapterResource& resource = *proxy.GetAdapterResource();
+        device = resource.CreateDevice(0, "RawBench", std::make_shared<Host::Core::EventAgency>());
+
+        const auto request = std::make_shared<Host::Hal::Request>(1);
+        request->Set(Kiv::AndroidTag::kDynamicBlackLevel, std::array{64.0F, 64.0F, 64.0F, 64.0F});
+        request->Set(Kiv::AndroidTag::kLensShadingMap, ShadingMap());
+        request->Set(Host::Hal::CaptureTag("unpackRaw16Bpp"), kBits);
+        request->Set(Host::Hal::CaptureTag("RdiRawBpp"), kBits);
+        request->Set(Host::Hal::VendorTag("com.qti.sensorbps", "gain"), 1.25F);
+        frame = Host::Hal::MakeFrame(request, {Host::Buffers::Make({.width = kFrameWidth,
+                                                                    .height = kFrameHeight,
+                                                                    .format = Host::Buffers::kRawFormat,
+                                                                    .stride = kFrameWidth,
+                                                                    .size = kSamples * sizeof(uint16_t)})});
+        image = static_cast<uint16_t*>(frame->getBuffer(0));
+        std::generate_n(image, kSamples,
+                        [random = std::minstd_rand()]() mutable { return random() % (1 << kBits); });
+
+        device->getLSCParam(frame.get(), &mesh, 0,
+                            {0, 0, 0, kFrameWidth, kFrameHeight, kFrameWidth, kFrameHeight}, 0);
+        device->InterpLscGain(frame.get(), &mesh, gainMap.data(), 0);
+    }
+
+    std::shared_ptr<ZqCamera::DeviceBase> device;
+    ZqCamera::FramePtr frame;
+    uint16_t* image;
+    lsc_md_param_t_normalize mesh{};
+    std::vector<uint16_t> gainMap = std::vector<uint16_t>(kSamples);
+};
+
+bool Measure(const char* name, double target, int success, int (*pass)(Capture&))
+{
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        auto& capture = Host::Immortal<Capture>();
+        for (auto _ : state) {
+            if (pass(capture) != success) {
+                state.SkipWithError("the device refused the frame");
+                break;
+            }
+        }
+    });
+    Bench::Ratio(name, Bench::kFrameCopy, target);
+    return true;
+}
+
+[[maybe_unused]] const bool kMeasured[] = {
+    Measure("BlcProcess", 1.2, 0, [](Capture& c) { return c.device->BlcProcess(c.frame.get(), nullptr); }),
+    Measure("DgainProcess", 1.5, 0,
+            [](Capture& c) { return c.device->DgainProcess(c.frame.get(), nullptr); }),
+    Measure("DgainForOvrinlite", 1.75, 0,
+            [](Capture& c) { return c.device->DgainForOvrinlite(c.frame.get(), nullptr); }),
+    Measure("RgbLscProcessFrame", 2.2, 1,
+            [](Capture& c) { return c.device->RgbLscProcess(c.frame.get(), c.gainMap.data(), 0); }),
+    Measure("RgbLscProcessBuffer", 2.2, 1,
+            [](Capture& c) {
+                return c.device->RgbLscProcess(c.image, c.gainMap.data(), kInfo, std::size(kInfo), 0);
+            }),
+    Measure("InterpLscGain", 2.5, 1,
+            [](Capture& c) { return c.device->InterpLscGain(c.frame.get(), &c.mesh, c.gainMap.data(), 0); }),
+};
+
+}  // namespace
