@@ -20,7 +20,7 @@ constexpr Complaint kNoFrameLuma = Says("%s() pAECFrameLuma is NULL!");
 constexpr int kLowestLv = -45;
 constexpr int kHighestLv = 200;
 
-// The tuning data was made with exactly these roundings, the single-precision 1 / ln 2 among them.
+// The precision of each step is binding, down to the single-precision 1 / ln 2.
 int EstimateLv(float aperture, int iso, int exposureUs, uint32_t averageLuma)
 {
     constexpr uint32_t kDarkestLuma = 2;
