@@ -123,20 +123,23 @@ void ConvertCamera(const ZoomCamera& camera, uint32_t sharedValue, int32_t dista
     out.value200 = camera.value200;
 }
 
+void LogCrop(const char* name, int index, const ZqRectangle& crop)
+{
+    KIV_LOG_AS("ConvertInputMetadata");
+    KIV_LOGD("[VM_SAT] %s cameraMeta[%d]:l:%d t:%d w:%d h:%d", name, index, crop.left, crop.top, crop.width,
+             crop.height);
+}
+
 void LogCamera(int index, const ZoomCamera& camera, int32_t distanceCm)
 {
     KIV_LOG_AS("ConvertInputMetadata");
-    const auto logCrop = [index](const char* name, const ZqRectangle& crop) {
-        KIV_LOGD("[VM_SAT] %s cameraMeta[%d]:l:%d t:%d w:%d h:%d", name, index, crop.left, crop.top,
-                 crop.width, crop.height);
-    };
     const ZqRectangle& limit = camera.ifeLimitCrop;
 
-    logCrop("sensorIFEAppliedCrop", camera.sensorIfeAppliedCrop);
+    LogCrop("sensorIFEAppliedCrop", index, camera.sensorIfeAppliedCrop);
     KIV_LOGD("[VM_SAT] IFElimitCrop cameraMeta[%d]:l:%d t:%d w:%d h:%d afFocusDistCm:%d", index, limit.left,
              limit.top, limit.width, limit.height, distanceCm);
-    logCrop("NoMarginCrop", camera.noMarginCrop);
-    logCrop("ISPCrop", camera.ispCrop);
+    LogCrop("NoMarginCrop", index, camera.noMarginCrop);
+    LogCrop("ISPCrop", index, camera.ispCrop);
 }
 
 }  // namespace
