@@ -15,6 +15,7 @@ namespace {
 constexpr auto kLogTag = LogTag::kDevice;
 
 constexpr Guards kUsualGuards{.noResolver = kResolverIsNullptr};
+constexpr Complaint kFactorsGuard = "factor == nullptr";
 
 constexpr int kMatrixSize = 9;
 using Matrix = std::array<float, kMatrixSize>;
@@ -71,9 +72,7 @@ int CopyTo(const std::optional<Array>& values, Element* out)
 int CopyIspMatrix(FrameQuery query, const char* key, float* ccm)
 {
     constexpr Kiv::Field<Matrix> kMatrix{8 * sizeof(uint32_t)};
-    return CopyTo(
-        std::move(query).Needs(ccm, kMatrixGuard).Get({"org.quic.camera.cc13info", key}, kMatrix, kNoMatrix),
-        ccm);
+    return CopyTo(query.Get({"org.quic.camera.cc13info", key}, kMatrix, kNoMatrix), ccm);
 }
 
 // The caller's memory is untyped, and need not be aligned.
@@ -85,7 +84,6 @@ int StoreCurve(const std::optional<Curve>& curve, void* out)
 int CopyRatios(FrameQuery query, const Tag& tag, float* factors, const char* source, Complaint absent,
                Kiv::LogSite site = Kiv::LogSite::Caller())
 {
-    query = std::move(query).Needs(factors, "factor == nullptr");
     const auto id = query.Resolve(tag);
     if (!query) {
         return -1;
@@ -135,14 +133,15 @@ int DeviceBaseImpl::getISPAwbGain(zq::ZqaIppFrame* frame, zqa_awb_gain_s* gain, 
 
 int DeviceBaseImpl::GetEepromOtpFactor(zq::ZqaIppFrame* frame, float* factors, int)
 {
-    return CopyRatios(Query(frame), {"org.quic.camera.eepromOtpFactor", "AwbOtp"}, factors, "AIAWB otp",
+    return CopyRatios(Query(frame).Needs(factors, kFactorsGuard),
+                      {"org.quic.camera.eepromOtpFactor", "AwbOtp"}, factors, "AIAWB otp",
                       Says("%s() peepromOtpFactor is NULL!"));
 }
 
 int DeviceBaseImpl::GetQawbFactor(zq::ZqaIppFrame* frame, float* factors, int)
 {
-    return CopyRatios(Query(frame), {"org.quic.camera.qawbFactor", "Qawb"}, factors, "qcom AIAWB",
-                      Says("%s() pQawbFactor is NULL!"));
+    return CopyRatios(Query(frame).Needs(factors, kFactorsGuard), {"org.quic.camera.qawbFactor", "Qawb"},
+                      factors, "qcom AIAWB", Says("%s() pQawbFactor is NULL!"));
 }
 
 int DeviceBaseImpl::getCCMatrix(zq::ZqaIppFrame* frame, int* ccm, int count, int)
@@ -166,12 +165,12 @@ int DeviceBaseImpl::getIPECC13(zq::ZqaIppFrame* frame, float* ccm, int)
 
 int DeviceBaseImpl::getCCMatrix(zq::ZqaIppFrame* frame, float* ccm, int, int)
 {
-    return CopyIspMatrix(Query(frame), "CC13Info", ccm);
+    return CopyIspMatrix(Query(frame).Needs(ccm, kMatrixGuard), "CC13Info", ccm);
 }
 
 int DeviceBaseImpl::getIFECCMatrix(zq::ZqaIppFrame* frame, float* ccm, int, int)
 {
-    return CopyIspMatrix(Query(frame), "IFE_CC13Info", ccm);
+    return CopyIspMatrix(Query(frame).Needs(ccm, kMatrixGuard), "IFE_CC13Info", ccm);
 }
 
 int DeviceBaseImpl::getGamma(zq::ZqaIppFrame* frame, uint32_t* table, int, int)

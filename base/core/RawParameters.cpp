@@ -16,6 +16,7 @@ namespace Raw = Kiv::Raw;
 constexpr auto kLogTag = LogTag::kDevice;
 
 constexpr Guards kUsualGuards{.noResolver = kResolverIsNullptr};
+constexpr Complaint kBitsGuard = "bitWidth == nullptr";
 constexpr Complaint kLevelsGuard = "blacklevel == nullptr";
 
 constexpr int kDefaultBitWidth = 10;
@@ -41,7 +42,6 @@ uint32_t FilterArrayOf(zq::ZqaIppFrame& frame)
 int ReadBitWidth(FrameQuery query, zq::ZqaIppFrame* frame, const char* key, int* bits,
                  Kiv::LogSite site = Kiv::LogSite::Caller())
 {
-    query = std::move(query).Needs(bits, "bitWidth == nullptr").NeedsResolver();
     if (!query) {
         return -1;
     }
@@ -86,8 +86,7 @@ int CopyLevels(FrameQuery query, const Tag& tag, size_t first, Level* levels, in
 template <typename Level>
 int CopyDynamicLevels(FrameQuery query, Level* levels, int count, int cameraIndex)
 {
-    return CopyLevels(std::move(query).Needs(levels, kLevelsGuard),
-                      Tag(Kiv::AndroidTag::kDynamicBlackLevel).OfCamera(cameraIndex), 0, levels, count,
+    return CopyLevels(query, Tag(Kiv::AndroidTag::kDynamicBlackLevel).OfCamera(cameraIndex), 0, levels, count,
                       Says("%s black_level is nullptr."));
 }
 
@@ -160,22 +159,24 @@ int DeviceBaseImpl::GetSensorModeIndex(zq::ZqaIppFrame* frame, int* smi)
 
 int DeviceBaseImpl::getRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame, kUsualGuards), frame, "unpackRaw16Bpp", bits);
+    return ReadBitWidth(Query(frame, kUsualGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
+                        "unpackRaw16Bpp", bits);
 }
 
 int DeviceBaseImpl::GetSensorRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame, kUsualGuards), frame, "RdiRawBpp", bits);
+    return ReadBitWidth(Query(frame, kUsualGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
+                        "RdiRawBpp", bits);
 }
 
 int DeviceBaseImpl::getBlackLevel(zq::ZqaIppFrame* frame, int16_t* levels, int count, int cameraIndex)
 {
-    return CopyDynamicLevels(Query(frame), levels, count, cameraIndex);
+    return CopyDynamicLevels(Query(frame).Needs(levels, kLevelsGuard), levels, count, cameraIndex);
 }
 
 int DeviceBaseImpl::getBlackLevel(zq::ZqaIppFrame* frame, float* levels, int count, int cameraIndex)
 {
-    return CopyDynamicLevels(Query(frame), levels, count, cameraIndex);
+    return CopyDynamicLevels(Query(frame).Needs(levels, kLevelsGuard), levels, count, cameraIndex);
 }
 
 int DeviceBaseImpl::GetAutoHdrBlackLevel(zq::ZqaIppFrame* frame, float* levels, int count, int cameraIndex,

@@ -68,7 +68,7 @@ TEST(SamplePasses, SubtractTheBlackLevelFromEveryValue)
 TEST(SamplePasses, ApplyAnyGainToEveryValue)
 {
     constexpr uint16_t kBlack = 1000;
-    // Some of the products of 1.1 and 0.7 come out differently unless the multiply and the add are fused.
+    // Some of the products of 1.1 and 7.3 come out differently unless the multiply and the add are fused.
     for (const float gain :
          {1.1F, 0.7F, 7.3F, 0.0F, -0.0F, -1.5F, 70000.0F, Limits::max(), Limits::denorm_min(),
           Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()}) {
