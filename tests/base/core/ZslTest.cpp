@@ -84,17 +84,18 @@ TEST_F(Zsl, TheLatestDepositUnderAJpegNameCanBePickedUpOnce)
 TEST_F(Zsl, RecordsCrossThreadsWhole)
 {
     constexpr uint32_t kCaptures = 200;
+    DeviceBase& device = Device();
     const TestFrame selected;
     std::thread selector([&] {
         for (uint32_t i = 0; i < kCaptures; ++i) {
             selected->SetJpegName(std::to_string(i));
-            Device().DepositSelectZSLData(selected, RecordOf(i));
+            device.DepositSelectZSLData(selected, RecordOf(i));
         }
     });
     for (uint32_t i = 0; i < kCaptures; ++i) {
         SELECTED_FRAMES_EXIF record{};
         frame->SetJpegName(std::to_string(i));
-        EXPECT_TRUE(Eventually([&] { return Device().PickupSelectZSLData(frame, record) == 0; }));
+        EXPECT_TRUE(Eventually([&] { return device.PickupSelectZSLData(frame, record) == 0; }));
         EXPECT_THAT(record.words, testing::Each(i));
     }
     selector.join();
