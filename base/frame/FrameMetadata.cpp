@@ -24,16 +24,16 @@ using Kiv::LogSite;
 class TagRead {
 public:
     TagRead(const MetadataView& view, uint32_t tag, ChiMetadataType type, uint32_t selector)
-        : m_tag(tag),
-          m_selector(selector), m_tagData{.requestId = view.requestId}, m_info{.size =
-                                                                                   sizeof(ChiMetadataInfo),
-                                                                               .session = view.session,
-                                                                               .tagCount = 1,
-                                                                               .tagList = &m_tag,
-                                                                               .tagData = &m_tagData,
-                                                                               .type = type,
-                                                                               .selector = &m_selector}
-    {}
+        : m_tag(tag), m_selector(selector), m_tagData{.requestId = view.requestId}
+    {
+        m_info = {.size = sizeof(ChiMetadataInfo),
+                  .session = view.session,
+                  .tagCount = 1,
+                  .tagList = &m_tag,
+                  .tagData = &m_tagData,
+                  .type = type,
+                  .selector = &m_selector};
+    }
     TagRead(const TagRead&) = delete;
     TagRead& operator=(const TagRead&) = delete;
 
@@ -54,7 +54,7 @@ private:
     uint32_t m_tag;
     uint32_t m_selector;
     ChiTagData m_tagData;
-    ChiMetadataInfo m_info;
+    ChiMetadataInfo m_info{};
 };
 
 // Without a view or an interface, one that has no functions.
