@@ -267,4 +267,48 @@ TEST_F(Requests, ACaptureThatArrivesWithTheAppsWishStartsTheForeBridgeOnce)
     EXPECT_TRUE(Logged("StartForeBridge: capture start bridge already"));
 }
 
+TEST_F(Requests, EitherOfTheAppsStatesCancelsAPreCapture)
+{
+    Open();
+    for (const auto cancel : {&CamHalCmdUtils::SetPreCaptureState, &CamHalCmdUtils::SetClickDownState}) {
+        app.SetPreCaptureState(1);
+        EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp)"));
+        (app.*cancel)(2);
+        EXPECT_THAT(Load(Preview(), "Zsl"),
+                    ElementsAre("Zsl.Attach(3)", "Zsl.CancelPreCapture()", "Zsl.Detach(3)"));
+        EXPECT_EQ(app.GetPreCaptureState(), 0);
+        EXPECT_EQ(app.GetClickDownState(), 0);
+    }
+}
+
+TEST_F(Requests, AWishDuringASceneWithoutPreCaptureIsNotKeptForLater)
+{
+    Open();
+    app.SetPreCaptureState(1);
+    app.SetClickDownState(1);
+    EXPECT_THAT(Load(Preview().Set(kScene, 28)), IsEmpty());
+    EXPECT_EQ(app.GetClickDownState(), 0);
+    EXPECT_THAT(Load(Preview()), IsEmpty());
+}
+
+TEST_F(Requests, ANewSessionInheritsNoIntentModeOrPreCapture)
+{
+    const auto reopen = [this] {
+        proxy.UninitSession(0);
+        proxy.InitSession(0);
+    };
+    const auto bare = TableBuilder().Set(0xC0000038, kOn);
+    Open();
+
+    Load(Still());
+    reopen();
+    EXPECT_THAT(Load(bare), IsEmpty()) << "the still's intent would make this a capture";
+    EXPECT_FALSE(proxy.IsPreCaptureSupported(bare.Build(), 0));
+
+    app.SetPreCaptureState(1);
+    EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp)"));
+    reopen();
+    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp)", "Bridge0.Start(ForePp)"));
+}
+
 }  // namespace
