@@ -434,7 +434,7 @@ private:
     std::optional<PreviewWindow> FindPreviewWindow(zq::ZqaIppFrame* frame, uint8_t cameraIndex,
                                                    float fovRatio);
 
-    // Optical stabilisation and the gyro.
+    // Ois.cpp: optical stabilisation and the gyro.
     int GetOisICVendorType(uint32_t& vendor, uint8_t mode) override;
     int GetOtpOisGain(uint32_t& gain0, uint32_t& gain1, uint8_t mode) override;
     int GetOisResult4Calib(int type, OISCalibData& data, uint8_t mode) override;

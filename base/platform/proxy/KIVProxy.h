@@ -19,6 +19,7 @@
 #include "framework/ResourcePoolLegacy.h"
 #include "framework/Server.h"
 #include "framework/TableIds.h"
+#include "oeminfoForDevicebase.h"
 
 extern "C" KIV_EXPORT void HoldResourcePool(std::string name, void* handle);
 
@@ -45,6 +46,8 @@ public:
     VmKiv::AdapterResource* GetAdapterResource() const;
     // Null until Init, InitSession or HoldResourcePool has made it.
     std::shared_ptr<VmKiv::PostProcMgr> GetPostProcMgr();
+    // The owner's slot, which is empty until Init has succeeded.
+    std::unique_ptr<oemInfoLib>* GetOemInfoLibInfo();
 
     // A camera's session, in the order of the HAL's calls.
     void OpenSession(int32_t deviceId);
@@ -214,6 +217,7 @@ public:
     uint8_t forceLoadFlag = 0;
 
 private:
+    std::unique_ptr<oemInfoLib> m_oemInfoLib;
     std::unique_ptr<VmKiv::VeltoCalidata> m_veltoCalidata GUARDED_BY(m_initLock);
     std::atomic<zq::DeviceCaliData*> m_caliData{nullptr};
     std::atomic<uint8_t> m_lpWaterMarkFrameStatus{0};

@@ -88,6 +88,7 @@ bool KIVProxy::StartUp()
     m_valid = true;
     KIV_LOGD("KIVProxy init success.%p this %p", static_cast<void*>(server), static_cast<void*>(this));
 
+    m_oemInfoLib = std::make_unique<oemInfoLib>();
     m_veltoCalidata = std::make_unique<VmKiv::VeltoCalidata>();
     m_veltoCalidata->LoadVeltoCalidata(productName);
 
@@ -110,6 +111,11 @@ std::shared_ptr<VmKiv::PostProcMgr> KIVProxy::GetPostProcMgr()
 {
     const MutexLock lock(m_postProcMgrLock);
     return m_postProcMgr;
+}
+
+std::unique_ptr<oemInfoLib>* KIVProxy::GetOemInfoLibInfo()
+{
+    return &m_oemInfoLib;
 }
 
 std::shared_ptr<VmKiv::PostProcMgr> KIVProxy::EnsurePostProcMgr()
