@@ -32,7 +32,7 @@ need() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure PRESET
+# configure PRESET [CMAKE OPTION...]
 configure() {
     local packages=(cmake ninja-build g++ googletest libtinyxml2-dev libjpeg62-turbo-dev)
     case $1 in
@@ -46,7 +46,7 @@ configure() {
         ;;
     esac
     need "${packages[@]}"
-    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --preset "$@" --log-level=WARNING >/dev/null
 }
 
 # build PRESET [TARGET...]
