@@ -119,6 +119,7 @@ TEST_F(DataTable, ACorruptRecordIsRefusedAndLeftAsItIs)
         {"next leads outside", 156, 1 << 20, true, false},
         {"prev is negative", 156 + 4, 0xFFFFFFF8, true, false},
         {"prev covers the total size", 156 + 4, 64, true, false},
+        {"prev lies across the used list's two words", 156 + 4, 73, true, false},
         {"the used list leads outside", 72, 266, true, false},
     };
     for (const auto& corrupt : cases) {

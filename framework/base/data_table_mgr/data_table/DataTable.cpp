@@ -113,14 +113,14 @@ private:
     bool EntriesFit() const { return DataStart() <= m_bytes.size(); }
 
     // A link leads to an entry or to a list head in the header. One that covered the size words would let a
-    // write move the record's own bounds.
+    // write move the record's own bounds, and one across two words could turn the used list's head anywhere.
     bool IsLink(int32_t link) const
     {
         const auto offset = static_cast<size_t>(link);
         const bool beforeSizes = offset <= offsetof(ZqcamDataTable, totalSize) - sizeof(ZqCamListLink);
         const bool afterSizes =
             offset >= kUsedList && offset <= sizeof(ZqcamDataTable) - sizeof(ZqCamListLink);
-        return beforeSizes || afterSizes || IsEntry(offset);
+        return offset % alignof(ZqCamListLink) == 0 && (beforeSizes || afterSizes || IsEntry(offset));
     }
 
     MutableByteView m_bytes;
