@@ -132,6 +132,11 @@ int Request::Store(uint32_t tag, const void* data, uint32_t count, Place place)
 {
     const Kiv::ByteView value(data, count * ElementSize(tag));
     Write write{tag, place, count, {value.data(), value.data() + value.size()}};
+    // The capture timestamp is written with this selector and read back with none.
+    constexpr uint32_t kWholeFrame = 4;
+    if (place.selector == kWholeFrame) {
+        place.selector = 0;
+    }
     if (value) {
         Set(tag, write.bytes, place);
     }

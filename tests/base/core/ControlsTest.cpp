@@ -129,7 +129,10 @@ TEST_F(Controls, TheThumbnailSizeAndTheTimestampAreReadBack)
     EXPECT_EQ(std::pair(width, height), std::pair(320, 240));
     Sweep(OPERATION(GetJpegThumbnailSize(frame, out, out, 0)), {{-1}, {0}, {0}});
 
-    ExpectCopies(&DeviceBase::GetCaptureTimestamp, "capture_time_info", int64_t{5'000'000'000});
+    Device().SetCaptureTimestamp(frame, 5'000'000'000);
+    int64_t timestamp = 0;
+    EXPECT_EQ(Device().GetCaptureTimestamp(frame, timestamp), 0);
+    EXPECT_EQ(timestamp, 5'000'000'000);
     Sweep(OPERATION(GetCaptureTimestamp(frame, out)),
           {.noFunctions = {-1, "m_customEntry.GetTagEnum == nullptr"},
            .noMetadata = {-1, "GetCaptureTimestamp(), captureTimestamp is NULL!"}});
