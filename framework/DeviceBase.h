@@ -1,7 +1,7 @@
 // What the framework's algorithms can ask of the platform. Slot order is binding.
 //
-// An `int` is 0 for success and -1 for failure unless the operation says otherwise, and a failed query leaves
-// its outputs alone. Parameters have no names where this platform gives a fixed answer.
+// An `int` is 0 for success and -1 for failure unless its definition says otherwise, and a failed query
+// leaves its outputs alone. Parameters have no names where this platform gives a fixed answer.
 #pragma once
 
 #include <atomic>

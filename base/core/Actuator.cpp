@@ -34,13 +34,13 @@ int VcmCodeAt(int32_t position, int32_t lastPosition, af_accurate_data_t calibra
 
 int DeviceBaseImpl::getAFLensPosition(zq::ZqaIppFrame* frame, int* position, int, uint32_t)
 {
-    auto query = Query(frame, {.noFrame = kFrameIsNull});
+    auto query = Query(frame, kNullFrameGuards);
     return query.ConvertOut(AfFrameInfo::kTag, AfFrameInfo::kLensPosition, position, kNoAfFrameInfo);
 }
 
 int DeviceBaseImpl::getVCMCode(zq::ZqaIppFrame* frame, int* code, int, uint32_t cameraIndex)
 {
-    auto query = Query(frame, {.noFrame = kFrameIsNull}).Needs(code, "code == nullptr");
+    auto query = Query(frame, kNullFrameGuards).Needs(code, "code == nullptr");
     const auto position = query.Get(AfFrameInfo::kTag, AfFrameInfo::kLensPosition, kNoAfFrameInfo);
     if (!position) {
         return -1;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kLogModeGuards{.noResolver = kResolverIsNullptr};
 constexpr uint8_t kDefaultLogVersion = 1;
 
 Kiv::DataTablePtr CurrentCameraCapabilities()
@@ -29,7 +28,7 @@ Kiv::DataTablePtr CurrentCameraCapabilities()
 int DeviceBaseImpl::getLogModeEnable(zq::ZqaIppFrame* frame)
 {
     const auto enable =
-        Query(frame, kLogModeGuards)
+        Query(frame, kGetTagEnumGuards)
             .Get<uint8_t>(CaptureTag("logModeEnable"), Says("%s() plogModeEnable is nullptr!"));
     return enable ? *enable : -1;
 }
@@ -37,7 +36,7 @@ int DeviceBaseImpl::getLogModeEnable(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::getLogModeVersion(zq::ZqaIppFrame* frame)
 {
     KIV_RETURN_IF(frame == nullptr, -1);
-    return Query(frame, kLogModeGuards)
+    return Query(frame, kGetTagEnumGuards)
         .Get<uint8_t>(CapabilityTag("logVersion"), Says("%s() plogModeVersion is nullptr!"))
         .value_or(kDefaultLogVersion);
 }
@@ -70,8 +69,8 @@ void DeviceBaseImpl::getQuadSensorResolutionMap(int* map, int* count)
 
 int DeviceBaseImpl::GetApertures(zq::ZqaIppFrame* frame, float& aperture)
 {
-    if (!Query(frame, {kFrameIsNullptr})) {
-        return -1;
+    if (frame == nullptr) {
+        return Fail(kFrameIsNullptr);
     }
     const auto capDtMgr = CurrentCameraCapabilities();
     KIV_RETURN_IF(capDtMgr == nullptr, -1);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kUsualGuards{.noResolver = kResolverIsNullptr};
 constexpr Complaint kFactorsGuard = "factor == nullptr";
 
 constexpr int kMatrixSize = 9;
@@ -91,8 +90,7 @@ int CopyRatios(FrameQuery query, const Tag& tag, float* factors, const char* sou
     KIV_LOG_AT(site, ANDROID_LOG_DEBUG, "%s() tagId is %x", site.function, id.value_or(0));
     const auto ratios = id ? query.Get<ChannelRatios>(*id) : std::nullopt;
     if (!ratios) {
-        Complaint::Log(absent, site);
-        return -1;
+        return Fail(absent, site);
     }
     factors[0] = ratios->redToGreen;
     factors[1] = ratios->blueToGreen;
@@ -109,7 +107,7 @@ int DeviceBaseImpl::getISPAwbGain(zq::ZqaIppFrame* frame, zqa_awb_gain_s* gain, 
     constexpr int kTestPatternRunning = 5;
 
     const Kiv::ByteView control =
-        Query(frame, kUsualGuards)
+        Query(frame, kGetTagEnumGuards)
             .Needs(gain, "gain == nullptr")
             .View(StatsConfigTag("AWBFrameControl"), AwbFrameControl::kBlueGain.End(),
                   Says("%s() pAWBFrameControl is nullptr!"));
@@ -179,7 +177,7 @@ int DeviceBaseImpl::getGamma(zq::ZqaIppFrame* frame, uint32_t* table, int, int)
         KIV_LOGW("%s(%d) null ptr!", KIV_FUNC, __LINE__);
         return -1;
     }
-    auto query = Query(frame, kUsualGuards);
+    auto query = Query(frame, kGetTagEnumGuards);
     const Kiv::ByteView record = query.View(kIfeGamma, kGammaCurve.End());
     if (!query) {
         return -1;
@@ -199,7 +197,7 @@ int DeviceBaseImpl::GetGamma(zq::ZqaIppFrame* frame, GammaParam* gamma, int came
     auto query = Query(frame).Needs(gamma, "gamma == nullptr");
     const Kiv::ByteView record = query.View(kIfeGamma.OfCamera(cameraIndex), kGammaCurve.End());
     if (!record) {
-        return query ? 0 : -1;
+        return query.GuardResult();
     }
     gamma->count = kCurveSize;
     if (record.Get(kGammaValid) == 0) {
@@ -236,7 +234,7 @@ int DeviceBaseImpl::GetIFEGtmInfo(zq::ZqaIppFrame* frame, void* out, int)
     constexpr Kiv::Field<Curve> kGtmCurve{512 * sizeof(uint32_t)};
 
     const auto curve =
-        Query(frame, kUsualGuards)
+        Query(frame, kGetTagEnumGuards)
             .Needs(out, "gtmResult == nullptr")
             .Get({"org.quic.camera.ifegtminfo", "IFEGTMInfo"}, kGtmCurve, Says("%s() gtmInfo is nullptr"));
     return StoreCurve(curve, out);
@@ -247,7 +245,7 @@ int DeviceBaseImpl::GetIFEBGtmInfo(zq::ZqaIppFrame* frame, void* out, int)
     constexpr int kDroppedBits = 4;
 
     auto curve =
-        Query(frame, kUsualGuards)
+        Query(frame, kGetTagEnumGuards)
             .Needs(out, "bgtmResult == nullptr")
             .Get<Curve>({"org.quic.camera.ifebgtminfo", "IFEBGTMInfo"}, Says("%s() bgtmInfo is nullptr"));
     if (curve) {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kWriterGuards{.noResolver = kResolverGuard};
-
 constexpr Tag kThumbnailSizeTag = Kiv::AndroidTag::kJpegThumbnailSize;
 constexpr Tag kCaptureTimeTag = CaptureTag("capture_time_info");
 constexpr uint32_t kCaptureTimeSelector = 4;
@@ -35,8 +33,7 @@ int UseMetadataFile(Frame* frame, void (Frame::*use)(const char*, uint32_t), con
                     int cameraIndex, Kiv::LogSite site = Kiv::LogSite::Caller())
 {
     if (frame == nullptr || fileName == nullptr) {
-        Complaint::Log(frame == nullptr ? kFrameGuard : "fileName == nullptr", site);
-        return -1;
+        return Fail(frame == nullptr ? kFrameGuard : "fileName == nullptr", site);
     }
     KIV_LOG_AT(site, ANDROID_LOG_INFO, "Plugin chiMetadata filename = %s, index = %d", fileName, cameraIndex);
     (frame->*use)(fileName, cameraIndex);
@@ -47,8 +44,7 @@ int WriteIrNode(const char* text, const char* action, uint8_t cameraId,
                 Kiv::LogSite site = Kiv::LogSite::Caller())
 {
     if (text == nullptr) {
-        Complaint::Log("text == nullptr", site);
-        return -1;
+        return Fail("text == nullptr", site);
     }
     const Kiv::Descriptor node(kIrNode, O_WRONLY);
     if (!node) {
@@ -77,7 +73,7 @@ int DeviceBaseImpl::GetJpegThumbnailSize(zq::ZqaIppFrame* frame, int& width, int
         width = static_cast<int>(size->width);
         height = static_cast<int>(size->height);
     }
-    return query ? 0 : -1;
+    return query.GuardResult();
 }
 
 int DeviceBaseImpl::SetJpegThumbnailSize(zq::ZqaIppFrame* frame, int width, int height, int cameraIndex)
@@ -88,7 +84,7 @@ int DeviceBaseImpl::SetJpegThumbnailSize(zq::ZqaIppFrame* frame, int width, int 
 
 int DeviceBaseImpl::SetExifFocusLength(zq::ZqaIppFrame* frame, float focalLength)
 {
-    auto query = Query(frame, kWriterGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     const auto id = query.Resolve(CaptureTag("exifFocusLength"));
     if (!id) {
         return -1;
@@ -99,33 +95,34 @@ int DeviceBaseImpl::SetExifFocusLength(zq::ZqaIppFrame* frame, float focalLength
 
 int DeviceBaseImpl::SetExifBestMomentNumber(zq::ZqaIppFrame* frame, int number)
 {
-    return WriteExif(Query(frame, kWriterGuards), "AICaptureBestMomentNumber", "bestMomentNumber", number);
+    return WriteExif(Query(frame, kCustomEntryGuards), "AICaptureBestMomentNumber", "bestMomentNumber",
+                     number);
 }
 
 int DeviceBaseImpl::SetExifWonderfulType(zq::ZqaIppFrame* frame, int type)
 {
-    return WriteExif(Query(frame, kWriterGuards), "AICaptureWonderfulType", "wonderfulType", type);
+    return WriteExif(Query(frame, kCustomEntryGuards), "AICaptureWonderfulType", "wonderfulType", type);
 }
 
 int DeviceBaseImpl::SetExifFrontFlashMode(zq::ZqaIppFrame* frame, int mode)
 {
-    return WriteExif(Query(frame, kWriterGuards), "frontFlashMode", "flashMode", mode);
+    return WriteExif(Query(frame, kCustomEntryGuards), "frontFlashMode", "flashMode", mode);
 }
 
 int DeviceBaseImpl::SetExifBackControlAEMode(zq::ZqaIppFrame* frame, int mode)
 {
-    return WriteExif(Query(frame, kWriterGuards), "backControlAEMode", "backControlAEMode", mode);
+    return WriteExif(Query(frame, kCustomEntryGuards), "backControlAEMode", "backControlAEMode", mode);
 }
 
 int DeviceBaseImpl::SetExifLightPaitingFlashState(zq::ZqaIppFrame* frame, int state)
 {
-    return WriteExif(Query(frame, kWriterGuards), "lightPaintingFlashState", "lightPaintingFlashState",
+    return WriteExif(Query(frame, kCustomEntryGuards), "lightPaintingFlashState", "lightPaintingFlashState",
                      state);
 }
 
 int DeviceBaseImpl::SetExifAISceneResult(zq::ZqaIppFrame* frame, uint8_t* data, int size)
 {
-    auto query = Query(frame, kWriterGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     const auto id = query.Resolve(CaptureTag("exifAiSceneResult"));
     if (!id) {
         return -1;
@@ -138,7 +135,7 @@ int DeviceBaseImpl::SetExifAISceneResult(zq::ZqaIppFrame* frame, uint8_t* data, 
 
 int DeviceBaseImpl::SetCaptureTimestamp(zq::ZqaIppFrame* frame, int64_t timestamp)
 {
-    auto query = Query(frame, kWriterGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     const auto id = query.Resolve(kCaptureTimeTag);
     if (!id) {
         return -1;
@@ -150,7 +147,7 @@ int DeviceBaseImpl::SetCaptureTimestamp(zq::ZqaIppFrame* frame, int64_t timestam
 
 int DeviceBaseImpl::GetCaptureTimestamp(zq::ZqaIppFrame* frame, int64_t& timestamp)
 {
-    if (Query(frame, kWriterGuards)
+    if (Query(frame, kCustomEntryGuards)
             .CopyOut(kCaptureTimeTag, timestamp, Says("%s(), captureTimestamp is NULL!")) != 0) {
         return -1;
     }

@@ -176,7 +176,7 @@ private:
     int GetCustom3ADebugInfo(zq::ZqaIppFrame* frame, debug_3A_info* out) override;
     int save3ADebugInfo(zq::ZqaIppFrame* frame, debug_3A_info* out) override;
 
-    // Sensitivity, gains and exposure time.
+    // Exposure.cpp: sensitivity, gains and exposure time.
     int getIso(zq::ZqaIppFrame* frame, int* iso, int count, int cameraIndex, uint32_t type) override;
     int SetIso(zq::ZqaIppFrame* frame, int iso, int cameraIndex, uint32_t type) override;
     int GetWaterMarkIso(zq::ZqaIppFrame* frame, int* iso, int count, int cameraIndex) override;
@@ -204,7 +204,7 @@ private:
     int getTline(zq::ZqaIppFrame* frame, int64_t* lineTime) override;
     int getSensorTline(zq::ZqaIppFrame* frame, int64_t& lineTime) override;
 
-    // Luma, targets and light value.
+    // Luma.cpp: luma, its targets and the light value.
     int getDeviceEnvLuma(zq::ZqaIppFrame* frame, int* luma) override;
     int getDeviceCurrentLuma(zq::ZqaIppFrame* frame, uint32_t* luma) override;
     int getCurrentLuma4Ovrin(zq::ZqaIppFrame* frame, uint32_t* luma) override;
@@ -219,7 +219,7 @@ private:
     int getAELv(zq::ZqaIppFrame* frame, int* lv) override;
     int getLightLux(zq::ZqaIppFrame* frame, float& lux) override;
 
-    // The state of auto-exposure, flicker and compensation.
+    // AeState.cpp: the state of auto-exposure, and exposure compensation.
     int getAECaptureIntent(zq::ZqaIppFrame* frame, uint8_t& intent) override;
     int getAEAeState(zq::ZqaIppFrame* frame, uint8_t& state) override;
     int getAEFlashState(zq::ZqaIppFrame* frame, uint8_t& state) override;
@@ -227,13 +227,6 @@ private:
     int getAEAeLock(zq::ZqaIppFrame* frame, uint8_t& lock) override;
     bool GetAEConvergeState(zq::ZqaIppFrame* frame) override;
     uint32_t GetAEFrameType(zq::ZqaIppFrame* frame) override;
-    int getBeforeFreq1Filter(zq::ZqaIppFrame* frame, float& value) override;
-    int getAfterFreq1Filter(zq::ZqaIppFrame* frame, float& value) override;
-    int getWaveDepth(zq::ZqaIppFrame* frame, float& depth) override;
-    int getAecFlickerScene(zq::ZqaIppFrame* frame, int8_t& scene) override;
-    int getAEFlickerShutter(zq::ZqaIppFrame* frame, uint32_t& shutter) override;
-    int getAEFlickerGain(zq::ZqaIppFrame* frame, uint32_t& gain) override;
-    int GetAECBandingType(zq::ZqaIppFrame* frame, uint8_t& type) override;
     int getAIAELabel(zq::ZqaIppFrame* frame, int& label) override;
     int getAIAEDeltaEV(zq::ZqaIppFrame* frame, float& deltaEv) override;
     int getAecSpeed(zq::ZqaIppFrame* frame, float& speed) override;
@@ -243,7 +236,16 @@ private:
     int GetExposureCompValue(zq::ZqaIppFrame* frame, int& compensation) override;
     int getEVType(zq::ZqaIppFrame* frame, int ev, int& type) override;
 
-    // High-dynamic-range auto-exposure.
+    // Flicker.cpp: flickering light.
+    int getBeforeFreq1Filter(zq::ZqaIppFrame* frame, float& value) override;
+    int getAfterFreq1Filter(zq::ZqaIppFrame* frame, float& value) override;
+    int getWaveDepth(zq::ZqaIppFrame* frame, float& depth) override;
+    int getAecFlickerScene(zq::ZqaIppFrame* frame, int8_t& scene) override;
+    int getAEFlickerShutter(zq::ZqaIppFrame* frame, uint32_t& shutter) override;
+    int getAEFlickerGain(zq::ZqaIppFrame* frame, uint32_t& gain) override;
+    int GetAECBandingType(zq::ZqaIppFrame* frame, uint8_t& type) override;
+
+    // HdrExposure.cpp: high-dynamic-range auto-exposure.
     int getHAECEnableFlag(zq::ZqaIppFrame* frame, uint8_t& enabled) override;
     int getHAECHistEV(zq::ZqaIppFrame* frame, float& ev) override;
     int getHAECTarget(zq::ZqaIppFrame* frame, float& target) override;
@@ -256,14 +258,7 @@ private:
     int GetHaecSafeShutter(zq::ZqaIppFrame* frame, float& shutter) override;
     int GetHaecExif(zq::ZqaIppFrame* frame, HAECExifInfo& exif) override;
 
-    // Focus.
-    int getAFLensPosition(zq::ZqaIppFrame* frame, int* position, int count, uint32_t cameraIndex) override;
-    int getVCMCode(zq::ZqaIppFrame* frame, int* code, int count, uint32_t cameraIndex) override;
-    int ObtainVCMCode(zq::ZqaIppFrame* frame, int* code, uint32_t cameraIndex) override;
-    int setVcmCode(zq::ZqaIppFrame* frame, int code, uint32_t cameraIndex) override;
-    int getActuatorAFStatus(zq::ZqaIppFrame* frame, int& status, uint32_t cameraIndex) override;
-    int getActuatorAFDefocus(zq::ZqaIppFrame* frame, int& defocus, uint32_t cameraIndex) override;
-    int getAfAccurate(zq::ZqaIppFrame* frame, af_accurate_data_t* afcode) override;
+    // Focus.cpp: the state of auto-focus and what it has focused on.
     int getAfStatus(zq::ZqaIppFrame* frame, uint8_t& state) override;
     bool GetAFConvergeState(zq::ZqaIppFrame* frame) override;
     int getControlAfMode(zq::ZqaIppFrame* frame, uint32_t* mode) override;
@@ -281,12 +276,21 @@ private:
     int saveAFBigDataInfo(zq::ZqaIppFrame* frame, uint8_t unused) override;
     int setAFBigData(zq::ZqaIppFrame* frame, bigData_AF_info* out) override;
 
-    // White balance.
+    // Actuator.cpp: the motor that moves the lens.
+    int getAFLensPosition(zq::ZqaIppFrame* frame, int* position, int count, uint32_t cameraIndex) override;
+    int getVCMCode(zq::ZqaIppFrame* frame, int* code, int count, uint32_t cameraIndex) override;
+    int ObtainVCMCode(zq::ZqaIppFrame* frame, int* code, uint32_t cameraIndex) override;
+    int setVcmCode(zq::ZqaIppFrame* frame, int code, uint32_t cameraIndex) override;
+    int getActuatorAFStatus(zq::ZqaIppFrame* frame, int& status, uint32_t cameraIndex) override;
+    int getActuatorAFDefocus(zq::ZqaIppFrame* frame, int& defocus, uint32_t cameraIndex) override;
+    int getAfAccurate(zq::ZqaIppFrame* frame, af_accurate_data_t* afcode) override;
+
+    // WhiteBalance.cpp: the results of automatic white balance.
     int getAwbGain(zq::ZqaIppFrame* frame, AwbGainParams* gains, int count) override;
     int GetAwbGGain(zq::ZqaIppFrame& frame, int& gain, int count) override;
     int getColorTemperature(zq::ZqaIppFrame* frame, float& temperature) override;
 
-    // Crop windows.
+    // Crop.cpp: the windows that the pipeline's stages cut from a frame.
     int GetCropRegionInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int count) override;
     int GetIFECropRegionInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int count) override;
     int GetScalerCropRegion(zq::ZqaIppFrame* frame, pp_crop_region_info_t& region, int cameraIndex) override;
@@ -297,16 +301,15 @@ private:
                                      int count) override;
     int GetIFECropInfoByCameraIndex(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int index,
                                     int count) override;
-    int GetRealTimeUserCropInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info,
-                                int cameraId) override;
-    int GetRealTimeIspZoomInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int cameraId) override;
     int GetStreamCropInfo(zq::ZqaIppFrame* frame, ZqRectangle& crop, int count) override;
     bool GetStreamCropEnable(zq::ZqaIppFrame* frame) override;
     int GetIPECropInfo(zq::ZqaIppFrame* frame, ZqRectangle& crop, int count) override;
     int GetSmoothCropRect(zq::ZqaIppFrame* frame, int* rect) override;
     int GetCropPixelShift(zq::ZqaIppFrame* frame, _zqa_point& shift) override;
+    bool GetSensorDimension(zq::ZqaIppFrame* frame, SizeItem& size) override;
+    bool GetCameraIfMap(const SizeItem& full, const SizeItem& out, ZqRectangle& map) override;
 
-    // Zoom, camera switching and sensor geometry.
+    // Zoom.cpp: the zoom ratio and the switch between cameras.
     float GetFrameZoomRatio(zq::ZqaIppFrame* frame) override;
     int GetSwicthPointZoomRegion(zq::ZqaIppFrame* frame, int unused, int index,
                                  McxZoomRegions& regions) override;
@@ -316,14 +319,14 @@ private:
     int GetSlaveCameraId(zq::ZqaIppFrame* frame, int& cameraId) override;
     int GetDissolveInfo(zq::ZqaIppFrame* frame, int& info) override;
     int GetMasterCamera(zq::ZqaIppFrame* frame, bool& isMaster) override;
-    void ConvertInputMetadata(zq::ZqaIppFrame* frame, void* satInput) override;
-    int GetSensorframe(zq::ZqaIppFrame* frame, uint32_t& width, uint32_t& height, uint32_t& binX,
-                       uint32_t& binY) override;
-    int GetCurCameraFullSize(uint32_t cameraIndex, SizeItem& size) override;
-    bool GetSensorDimension(zq::ZqaIppFrame* frame, SizeItem& size) override;
-    bool GetCameraIfMap(const SizeItem& full, const SizeItem& out, ZqRectangle& map) override;
 
-    // The scene.
+    // OpticalZoom.cpp: the input metadata of optical zoom.
+    int GetRealTimeUserCropInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info,
+                                int cameraId) override;
+    int GetRealTimeIspZoomInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int cameraId) override;
+    void ConvertInputMetadata(zq::ZqaIppFrame* frame, void* satInput) override;
+
+    // Scene.cpp: the scene and the modes chosen for it.
     int getAecHDRRecommdation(zq::ZqaIppFrame* frame, uint8_t& recommendation) override;
     int GetFrameWaterMark(zq::ZqaIppFrame* frame, uint8_t& flag) override;
     int getMasterAiEnable(zq::ZqaIppFrame* frame) override;
@@ -335,13 +338,16 @@ private:
     bool GetSoptShapType(zq::ZqaIppFrame* frame, int& type) override;
     int64_t GetAiCaptureTimeIndex(zq::ZqaIppFrame* frame) override;
 
-    // The state of the sensor.
-    int GetFlashState(zq::ZqaIppFrame* frame, int& state) override;
-    int getPixFmt(zq::ZqaIppFrame* frame, int* format, uint32_t index) override;
+    // Sensor.cpp: the sensor's mode, the flash, the aperture and motion.
     int getSensorModeIndex(zq::ZqaIppFrame* frame, int* index) override;
     int getSensorModeCaps(zq::ZqaIppFrame* frame, uint32_t* caps) override;
     int GetSensorStage(zq::ZqaIppFrame* frame, int* stage) override;
     int GetAllSensorStages(zq::ZqaIppFrame* frame, int* stages, int count) override;
+    int GetSensorframe(zq::ZqaIppFrame* frame, uint32_t& width, uint32_t& height, uint32_t& binX,
+                       uint32_t& binY) override;
+    int GetCurCameraFullSize(uint32_t cameraIndex, SizeItem& size) override;
+    int getPixFmt(zq::ZqaIppFrame* frame, int* format, uint32_t index) override;
+    int GetFlashState(zq::ZqaIppFrame* frame, int& state) override;
     int GetApertureVal(zq::ZqaIppFrame* frame, float& aperture) override;
     int GetapertureLevel(zq::ZqaIppFrame* frame, int& level) override;
     int getMotionSpeed(zq::ZqaIppFrame* frame, float& speed) override;
@@ -349,7 +355,7 @@ private:
     int getMotionState(zq::ZqaIppFrame* frame, int8_t& state) override;
     int getMotionStat(zq::ZqaIppFrame* frame, uint8_t& state) override;
 
-    // Timing and the state of the stream.
+    // Timing.cpp: when a frame was taken, and where it stands in its stream.
     int getQtimeSofTimeStamp(zq::ZqaIppFrame* frame, uint64_t* timestamp, int count) override;
     int GetFrameQtime(zq::ZqaIppFrame* frame, uint64_t& timestamp, int count) override;
     int getTimeStampInfo(zq::ZqaIppFrame* frame, int64_t& interval) override;
@@ -359,13 +365,15 @@ private:
     int GetUrgentCapSkipLp(zq::ZqaIppFrame* frame) override;
     int getLutInfo(zq::ZqaIppFrame* frame, ScaleLutInfo& info) override;
 
-    // Electronic stabilisation and warps.
+    // Eis.cpp: electronic stabilisation.
     int GetEisEnabled(zq::ZqaIppFrame* frame, bool& enabled) override;
     int GetEisMarginRatio(zq::ZqaIppFrame* frame, float& ratioX, float& ratioY) override;
     void GetEISInputPortDimension(zq::ZqaIppFrame* frame, SizeItem& size) override;
     int GetEISPointOffset(zq::ZqaIppFrame* frame, EISOffset& offset) override;
     float GetEISThresholdFix(zq::ZqaIppFrame* frame) override;
     int GetEnableEIS(zq::ZqaIppFrame* frame) override;
+
+    // Warp.cpp: the warps of camera switching and image correction.
     int GetWarpArray(zq::ZqaIppFrame* frame, float* matrix) override;
     int GetFullWarpArray(zq::ZqaIppFrame* frame, float* matrix) override;
     const void* GetWarpsCropTransform(zq::ZqaIppFrame* frame) override;

@@ -51,13 +51,13 @@ float Ratio(uint32_t part, uint32_t whole)
 
 int DeviceBaseImpl::GetEisEnabled(zq::ZqaIppFrame* frame, bool& enabled)
 {
-    return Query(frame, {.noFrame = kFrameIsNull}).ConvertOut<uint8_t>(EisTag("Enabled"), &enabled);
+    return Query(frame, kNullFrameGuards).ConvertOut<uint8_t>(EisTag("Enabled"), &enabled);
 }
 
 // A frame without margins gets those of the last frame that had them, or -1.0.
 int DeviceBaseImpl::GetEisMarginRatio(zq::ZqaIppFrame* frame, float& ratioX, float& ratioY)
 {
-    auto query = Query(frame, {.noFrame = kFrameIsNull}).NeedsResolver();
+    auto query = Query(frame, kNullFrameGuards).NeedsResolver();
     if (!query) {
         return -1;
     }
@@ -77,7 +77,7 @@ int DeviceBaseImpl::GetEisMarginRatio(zq::ZqaIppFrame* frame, float& ratioX, flo
 
 void DeviceBaseImpl::GetEISInputPortDimension(zq::ZqaIppFrame* frame, SizeItem& size)
 {
-    if (const auto margins = Query(frame, {.noFrame = kFrameIsNull}).Get<StabilizationMargins>(kMarginsTag)) {
+    if (const auto margins = Query(frame, kNullFrameGuards).Get<StabilizationMargins>(kMarginsTag)) {
         size = margins->inputPort;
         KIV_LOGD("%s() fullPortDimension [%d %d]", KIV_FUNC, static_cast<int>(size.width),
                  static_cast<int>(size.height));
@@ -108,13 +108,13 @@ int DeviceBaseImpl::GetEISPointOffset(zq::ZqaIppFrame* frame, EISOffset& offset)
 
 float DeviceBaseImpl::GetEISThresholdFix(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, {.noFrame = kFramePointerIsNull});
+    auto query = Query(frame, kFramePointerGuards);
     return query.Get<float>(CaptureTag("EISThresholdFix")).value_or(0.0F);
 }
 
 int DeviceBaseImpl::GetEnableEIS(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, {.noFrame = kFramePointerIsNull});
+    auto query = Query(frame, kFramePointerGuards);
     return query.Get<uint8_t>(CaptureTag("SATBypassIPECrop")).value_or(0);
 }
 

@@ -49,8 +49,7 @@ template <typename T>
 int CopyFromEntry(FrameQuery query, int index, Kiv::Field<T> field, T& out)
 {
     const auto entry = static_cast<uint32_t>(index);
-    return FrameQuery(query)
-        .NeedsResolver()
+    return query.NeedsResolver()
         .Requires(entry < AecFrameControl::kEntryCount, kNoExposureEntry)
         .CopyOut(AecFrameControl::kTag, field.At(entry, AecFrameControl::kEntrySize), out, kNoExposureEntry);
 }
@@ -206,7 +205,7 @@ int DeviceBaseImpl::getRealGainAndLineCount(zq::ZqaIppFrame* frame, float& gain,
 
 int DeviceBaseImpl::getSmartAEMaxAGainValue(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, {.noResolver = kResolverGuard});
+    auto query = Query(frame, kCustomEntryGuards);
     return query.Get<int32_t>(CaptureTag("MaxAGain"), Says("%s(), MaxAGain is NULL!")).value_or(-1);
 }
 
@@ -216,7 +215,7 @@ int DeviceBaseImpl::getActualExposure(zq::ZqaIppFrame* frame, int* exposureUs, i
 {
     const Tag tag = kExposureTimeTag.Selecting(type).OfCamera(cameraIndex);
     const auto exposureNs =
-        Query(frame, {.noFrame = kFrameIsNull}).Get<int64_t>(tag, Says("%s()  exposureTime is NULL!"));
+        Query(frame, kNullFrameGuards).Get<int64_t>(tag, Says("%s()  exposureTime is NULL!"));
     if (!exposureNs) {
         return -1;
     }
@@ -239,7 +238,7 @@ int DeviceBaseImpl::getActualExposure(zq::ZqaIppFrame* frame, float& exposureMs,
 
 int DeviceBaseImpl::GetActualSensorExpo(zq::ZqaIppFrame* frame, uint64_t& exposureNs, int, int cameraIndex)
 {
-    auto query = Query(frame, {.noFrame = kFrameIsNull});
+    auto query = Query(frame, kNullFrameGuards);
     if (query.CopyOut(kExposureTimeTag.OfCamera(cameraIndex), exposureNs,
                       Says("%s() exposureTime is NULL!")) != 0) {
         return -1;
@@ -261,7 +260,7 @@ int DeviceBaseImpl::GetSensorMinExposureTime(zq::ZqaIppFrame* frame, int64_t& ex
 
 int DeviceBaseImpl::getAeCoff(zq::ZqaIppFrame* frame, zqa_ae_coff* coff)
 {
-    auto query = Query(frame, {.noResolver = kResolverGuard}).Needs(coff, "coff == nullptr").NeedsResolver();
+    auto query = Query(frame, kCustomEntryGuards).Needs(coff, "coff == nullptr").NeedsResolver();
     if (!query) {
         return -1;
     }

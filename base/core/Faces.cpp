@@ -14,7 +14,6 @@ using Kiv::Field;
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kFaceGuards{kFrameIsNull};
 constexpr Complaint kNoFaceSet = "faces == nullptr";
 
 constexpr Tag kOemFacesTag{"org.quic.camera2.oemfdresults", "OEMFDResults"};
@@ -171,7 +170,7 @@ int DeviceBaseImpl::getFaceCount(zq::ZqaIppFrame* frame, int& count)
 
 int DeviceBaseImpl::getFaceInfo(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* faces)
 {
-    auto query = Query(frame, kFaceGuards).NeedsResolver().Needs(faces, kNoFaceSet);
+    auto query = Query(frame, kNullFrameGuards).NeedsResolver().Needs(faces, kNoFaceSet);
     if (!query) {
         return -1;
     }
@@ -202,7 +201,7 @@ int DeviceBaseImpl::getFaceParam(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* fa
         *faces = {};
     }
     const ByteView result =
-        Query(frame, kFaceGuards)
+        Query(frame, kNullFrameGuards)
             .Needs(faces, kNoFaceSet)
             .View(kOemFacesTag, sizeof(OemFaceResult), Says("pFaceROIInfo == nullptr").AsDebug());
     if (!result) {
@@ -223,7 +222,7 @@ int DeviceBaseImpl::getFaceParam(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* fa
 
 int DeviceBaseImpl::GetVmFaceInfo(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* faces)
 {
-    auto query = Query(frame, kFaceGuards).Needs(faces, kNoFaceSet);
+    auto query = Query(frame, kNullFrameGuards).Needs(faces, kNoFaceSet);
     const ByteView source = query.View(MakerFaces::kTag, sizeof(vmFaceInfo));
     if (!source) {
         return -1;
@@ -294,7 +293,7 @@ std::optional<PreviewWindow> DeviceBaseImpl::FindPreviewWindow(zq::ZqaIppFrame* 
 
 int DeviceBaseImpl::GetOriginalFaceCount(zq::ZqaIppFrame* frame, int& count)
 {
-    const ByteView source = Query(frame, kFaceGuards)
+    const ByteView source = Query(frame, kNullFrameGuards)
                                 .View(PortraitFaces::kTag, PortraitFaces::kSize,
                                       Says("pPortraitInfo is nullptr, return.").AsError());
     if (!source) {
@@ -308,7 +307,7 @@ int DeviceBaseImpl::GetOriginalFaceCount(zq::ZqaIppFrame* frame, int& count)
 int DeviceBaseImpl::GetFacePortraitInfo(zq::ZqaIppFrame* frame, fDResultForPortraitInfo* info,
                                         uint32_t* valueAt164, uint32_t* valueAt168)
 {
-    const ByteView source = Query(frame, kFaceGuards)
+    const ByteView source = Query(frame, kNullFrameGuards)
                                 .Needs(info, "info == nullptr")
                                 .View(PortraitFaces::kTag, PortraitFaces::kSize);
     if (!source) {
@@ -329,7 +328,7 @@ int DeviceBaseImpl::GetFacePortraitInfo(zq::ZqaIppFrame* frame, fDResultForPortr
 // The tag does not say how many rectangles it has, so the count that `info` holds is taken on trust.
 int DeviceBaseImpl::GetFaceRectInfo(zq::ZqaIppFrame* frame, fDResultForPortraitInfo* info)
 {
-    const void* first = Query(frame, {Says("%s()  frame  is NULL frame !")})
+    const void* first = Query(frame, {.noFrame = Says("%s()  frame  is NULL frame !")})
                             .Needs(info, "info == nullptr")
                             .Find(Kiv::AndroidTag::kFaceRectangles, Says("%s() faceRect  is NULL!"));
     if (first == nullptr) {
@@ -348,14 +347,14 @@ int DeviceBaseImpl::GetFaceRectInfo(zq::ZqaIppFrame* frame, fDResultForPortraitI
 
 int DeviceBaseImpl::GetFaceEulerAngles(zq::ZqaIppFrame* frame, eulerAnglesInfoResult* angles)
 {
-    return CopyValuesByFace(Query(frame, {kSilent}).Needs(angles, "angles == nullptr"),
+    return CopyValuesByFace(Query(frame, {.noFrame = kSilent}).Needs(angles, "angles == nullptr"),
                             CaptureTag("veltoFaceEulerAngles"), angles,
                             Says("get euler angle failed. return."));
 }
 
 int DeviceBaseImpl::GetFaceFaceRolls(zq::ZqaIppFrame* frame, faceRollsInfoResult* rolls)
 {
-    return CopyValuesByFace(Query(frame, {kSilent}).Needs(rolls, "rolls == nullptr"),
+    return CopyValuesByFace(Query(frame, {.noFrame = kSilent}).Needs(rolls, "rolls == nullptr"),
                             CaptureTag("veltoFaceRolls"), rolls, Says("get faceroll failed. return."));
 }
 

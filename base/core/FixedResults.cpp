@@ -11,11 +11,7 @@ constexpr auto kLogTag = LogTag::kDevice;
 
 int CheckFrame(const zq::ZqaIppFrame* frame, Kiv::LogSite site = Kiv::LogSite::Caller())
 {
-    if (frame == nullptr) {
-        Complaint::Log(kFrameIsNull, site);
-        return -1;
-    }
-    return 0;
+    return frame != nullptr ? 0 : Fail(kFrameIsNull, site);
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "framework/DeviceBase.h"
+#include "framework/records/LensShading.h"
 
 namespace ZqCamera {
 
 class FixedResults : public DeviceBase {
     static constexpr int kGtmBytes = 1040;
-    static constexpr int kLscMeshBytes = 50288;
 
     // Nothing happens.
     void updateZqaExpoTimeIso(zq::ZqaIppFrame*, uint32_t, uint16_t) override {}
@@ -363,7 +363,7 @@ class FixedResults : public DeviceBase {
     float getHdcZoomRatio() override { return 0.0F; }
     std::unique_ptr<ResourcePool> GetResourcePool() override { return nullptr; }
     int GetGTMSize() const override { return kGtmBytes; }
-    int getLSCSize() const override { return kLscMeshBytes; }
+    int getLSCSize() const override { return sizeof(lsc_md_param_t_normalize); }
 
     // The answer is 0, or -1 for a null frame.
     int getAwbGain(zq::ZqaIppFrame* frame, int*, int) override;

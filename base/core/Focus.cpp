@@ -56,8 +56,7 @@ bool DeviceBaseImpl::GetAFConvergeState(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::getControlAfMode(zq::ZqaIppFrame* frame, uint32_t* mode)
 {
     constexpr Tag kTag = Tag(Kiv::AndroidTag::kAfMode).InInputSection();
-    return Query(frame, {.noFrame = kFrameIsNull})
-        .ConvertOut<uint8_t>(kTag, mode, Says("%s()  afMode is NULL!"));
+    return Query(frame, kNullFrameGuards).ConvertOut<uint8_t>(kTag, mode, Says("%s()  afMode is NULL!"));
 }
 
 int DeviceBaseImpl::getContrastValue(zq::ZqaIppFrame* frame, uint64_t* contrast, int)
@@ -79,7 +78,7 @@ int DeviceBaseImpl::GetAFFaceROIForBokeh(zq::ZqaIppFrame* frame, _zqa_point& poi
 
 bool DeviceBaseImpl::GetAFBypassFaceFlag(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, {.noResolver = kResolverIsNullptr});
+    auto query = Query(frame, kGetTagEnumGuards);
     // Callers rely on true for a null frame.
     return !query || query.IsSet(CaptureTag("afbypassface"), Says("%s() plogModeEnable is nullptr!"));
 }
@@ -92,7 +91,7 @@ int DeviceBaseImpl::GetFocusDistance(zq::ZqaIppFrame* frame, float& distance)
 
 int DeviceBaseImpl::GetSensorFocusLength(zq::ZqaIppFrame* frame, float& focalLength)
 {
-    auto query = Query(frame, {.noResolver = kResolverGuard});
+    auto query = Query(frame, kCustomEntryGuards);
     if (query.CopyOut(CaptureTag("sensorFocusLength"), focalLength,
                       Says("%s(), sensorfocalLength is NULL!")) != 0) {
         return -1;
@@ -116,15 +115,15 @@ int DeviceBaseImpl::GetLensInfoFocalLength(zq::ZqaIppFrame* frame, float& focalL
 // Only says whether the frame has the information: the size of the caller's record is not known here.
 int DeviceBaseImpl::GetAFObjectInfo(zq::ZqaIppFrame* frame, void*)
 {
-    auto query = Query(frame, {.noFrame = kFramePointerIsNull});
+    auto query = Query(frame, kFramePointerGuards);
     return query.Find(CaptureTag("afobjectinfo"), Says("%s()  get afobjectinfo fail!")) != nullptr ? 0 : -1;
 }
 
 void DeviceBaseImpl::GetNexilFocusRequestInfo(zq::ZqaIppFrame* frame, int64_t** trackObject,
                                               int64_t** userRegions)
 {
-    constexpr Guards kGuards = {Says("AutoTrack-ConvertBack: %s() frame is NULL frame!"),
-                                Says("AutoTrack-ConvertBack: %s() getTagEnum is nullptr!")};
+    constexpr Guards kGuards{Says("AutoTrack-ConvertBack: %s() frame is NULL frame!"),
+                             Says("AutoTrack-ConvertBack: %s() getTagEnum is nullptr!")};
     auto query = Query(frame, kGuards).NeedsResolver();
     if (!query) {
         return;

@@ -36,8 +36,8 @@ int DeviceBaseImpl::GetGyroVec(gyroInfo_t* samples, uint32_t count)
 
 int DeviceBaseImpl::SetManualAEParam(zq::ZqaIppFrame* frame, int first, int second, uint32_t third)
 {
-    if (!Query(frame, {kFrameIsNull})) {
-        return -1;
+    if (frame == nullptr) {
+        return Fail(kFrameIsNull);
     }
     KIV_RETURN_IF(m_customEntry.SetManualAEParam == nullptr, -1);
     m_customEntry.SetManualAEParam(first, second, third);

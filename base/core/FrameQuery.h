@@ -18,6 +18,13 @@ struct Guards {
     Complaint noResolver = kResolverIsNull;
 };
 
+// The pairs that many operations share, each named for the wording that sets it apart from the usual pair.
+inline constexpr Guards kNullFrameGuards{.noFrame = kFrameIsNull};
+inline constexpr Guards kFramePointerGuards{.noFrame = kFramePointerIsNull};
+inline constexpr Guards kReturnFalseGuards{.noFrame = kFrameGuardFalse};
+inline constexpr Guards kGetTagEnumGuards{.noResolver = kResolverIsNullptr};
+inline constexpr Guards kCustomEntryGuards{.noResolver = kResolverGuard};
+
 // One device operation's access to a frame's metadata: check the frame, resolve the tag, read or write it.
 //
 //     return Query(frame).CopyOut(CaptureTag("aecLV"), lv, "AECLV == nullptr");
@@ -39,31 +46,31 @@ public:
 
     // Whether every guard so far has passed.
     explicit operator bool() const { return m_frame != nullptr; }
+    // The same as the result of an operation to which an absent value is no failure.
+    int GuardResult() const { return *this ? 0 : -1; }
 
-    // Further guards, for chaining. The resolver is also checked when a tag first needs it.
-    FrameQuery Needs(const void* pointer, Complaint missing) &&
+    // Further guards, checked in the order in which they are chained.
+    FrameQuery& Requires(bool condition, Complaint failed)
     {
-        Guard(pointer != nullptr, missing);
+        if (!condition && m_frame != nullptr) {
+            Complaint::Log(failed, m_site);
+            m_frame = nullptr;
+        }
         return *this;
     }
-
-    FrameQuery Requires(bool condition, Complaint failed) &&
+    FrameQuery& Needs(const void* pointer, Complaint missing)
     {
-        Guard(condition, failed);
-        return *this;
+        return Requires(pointer != nullptr, missing);
     }
+    // Only where it has to come first: the resolver is checked anyway when a tag needs it.
+    FrameQuery& NeedsResolver() { return Requires(m_resolver != nullptr, m_noResolver); }
 
-    FrameQuery NeedsResolver() &&
-    {
-        Guard(m_resolver != nullptr, m_noResolver);
-        return *this;
-    }
-
+    // The tag's id, which passes for a Tag of camera 0.
     std::optional<uint32_t> Resolve(const Tag& tag)
     {
         ChiVendorTagBaseInfo info{.section = tag.section, .key = tag.key};
         m_resolveResult = -1;
-        if (!Guard(tag.lookup != Tag::Lookup::kFunctionTable || m_resolver != nullptr, m_noResolver)) {
+        if (!Requires(tag.lookup != Tag::Lookup::kFunctionTable || m_resolver != nullptr, m_noResolver)) {
             return std::nullopt;
         }
         switch (tag.lookup) {
@@ -133,7 +140,7 @@ public:
     template <typename T>
     int CopyArray(const Tag& tag, T* out, size_t count, Complaint absent = kSilent)
     {
-        Guard(out != nullptr, kNoOutput);
+        Needs(out, kNoOutput);
         const size_t size = count * sizeof(T);
         return Kiv::MutableByteView(out, size).Put(0, View(tag, size, absent)) ? 0 : -1;
     }
@@ -142,7 +149,7 @@ public:
     template <typename T, typename Out>
     int ConvertOut(const Tag& tag, Kiv::Field<T> field, Out* out, Complaint absent = kSilent)
     {
-        if (!Guard(out != nullptr, kNoOutput)) {
+        if (!Needs(out, kNoOutput)) {
             return -1;
         }
         const std::optional<T> value = Get(tag, field, absent);
@@ -163,9 +170,7 @@ public:
         return ConvertOut(tag, Kiv::Field<T>{0}, out, absent);
     }
 
-    // For the operations to which an absent value is no failure: -1 only when a guard has failed.
-    int GuardResult() const { return *this ? 0 : -1; }
-
+    // These answer 0 also when the value is absent.
     template <typename T>
     int CopyIfPresent(const Tag& tag, Kiv::Field<T> field, T& out, Complaint absent = kSilent)
     {
@@ -202,15 +207,6 @@ public:
 
 private:
     static constexpr Complaint kNoOutput = "out == nullptr";
-
-    bool Guard(bool passed, Complaint failed)
-    {
-        if (!passed && m_frame != nullptr) {
-            Complaint::Log(failed, m_site);
-            m_frame = nullptr;
-        }
-        return m_frame != nullptr;
-    }
 
     void* Read(const Tag& tag, uint32_t id) const
     {

@@ -45,8 +45,7 @@ int LookUpCamera(const Kiv::DataTablePtr& table, Key CameraRecord::*key, int32_t
     const auto cameras = table != nullptr ? RecordsOf<CameraRecord>(table, Kiv::CapabilityId::kCameraRecords)
                                           : Kiv::PackedArray<CameraRecord>();
     if (!cameras) {
-        Complaint::Log(table != nullptr ? "ptr == nullptr" : "dtmgr == nullptr", site);
-        return -1;
+        return Fail(table != nullptr ? "ptr == nullptr" : "dtmgr == nullptr", site);
     }
     if (const auto camera = FindRecord(cameras, key, value)) {
         out = (*camera).*answer;

@@ -15,7 +15,6 @@ namespace Raw = Kiv::Raw;
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kUsualGuards{.noResolver = kResolverIsNullptr};
 constexpr Complaint kBitsGuard = "bitWidth == nullptr";
 constexpr Complaint kLevelsGuard = "blacklevel == nullptr";
 
@@ -55,8 +54,7 @@ int ReadBitWidth(FrameQuery query, zq::ZqaIppFrame* frame, const char* key, int*
         return 0;
     }
     *bits = kDefaultBitWidth;
-    Complaint::Log(Says("%s() bppValue ptr is nullptr, use default rawWidth"), site);
-    return -1;
+    return Fail(Says("%s() bppValue ptr is nullptr, use default rawWidth"), site);
 }
 
 void StoreLevel(float level, float& out)
@@ -112,7 +110,7 @@ bool IsListedForCorrection(std::string_view sensorName)
 
 int DeviceBaseImpl::getBayerPattern(zq::ZqaIppFrame* frame, int* patter, int cameraIndex)
 {
-    const auto key = Query(frame, {.noResolver = kResolverGuard})
+    const auto key = Query(frame, kCustomEntryGuards)
                          .Get<uint32_t>(CaptureTag("SensorColorFilterArr").OfCamera(cameraIndex),
                                         Says("%s(), ColorFilterArr is NULL!"));
     if (!key) {
@@ -159,13 +157,13 @@ int DeviceBaseImpl::GetSensorModeIndex(zq::ZqaIppFrame* frame, int* smi)
 
 int DeviceBaseImpl::getRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame, kUsualGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
+    return ReadBitWidth(Query(frame, kGetTagEnumGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
                         "unpackRaw16Bpp", bits);
 }
 
 int DeviceBaseImpl::GetSensorRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame, kUsualGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
+    return ReadBitWidth(Query(frame, kGetTagEnumGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
                         "RdiRawBpp", bits);
 }
 
@@ -182,7 +180,7 @@ int DeviceBaseImpl::getBlackLevel(zq::ZqaIppFrame* frame, float* levels, int cou
 int DeviceBaseImpl::GetAutoHdrBlackLevel(zq::ZqaIppFrame* frame, float* levels, int count, int cameraIndex,
                                          uint32_t type)
 {
-    return CopyLevels(Query(frame, kUsualGuards).Needs(levels, kLevelsGuard),
+    return CopyLevels(Query(frame, kGetTagEnumGuards).Needs(levels, kLevelsGuard),
                       CaptureTag("autoHdrBlackLevel").OfCamera(cameraIndex), FirstAutoHdrLevel(type), levels,
                       count, Says("%s AutoHdrBlackLevel is nullptr."));
 }
@@ -227,7 +225,7 @@ bool DeviceBaseImpl::GainNeedCorrection(zq::ZqaIppFrame* frame)
     constexpr zqa_camera_index kNoCamera{33};
     constexpr int kSensorNameSize = 40;
 
-    auto query = Query(frame, {{"frame == nullptr", "false"}, kResolverIsNullptr}).NeedsResolver();
+    auto query = Query(frame, {kFrameGuardFalse, kResolverIsNullptr}).NeedsResolver();
     if (!query || query.Get<int32_t>(CaptureTag("remosaicMode")).value_or(0) != 0 ||
         FilterArrayOf(*frame) == kFirstSpecialFilterArray) {
         return false;

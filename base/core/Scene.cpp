@@ -7,7 +7,6 @@ namespace {
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kAiGuards = {.noResolver = kResolverGuard};
 constexpr uint8_t kFramedWaterMarkTemplate = 2;
 
 }  // namespace
@@ -41,21 +40,21 @@ int DeviceBaseImpl::GetFrameWaterMark(zq::ZqaIppFrame* frame, uint8_t& flag)
 
 int DeviceBaseImpl::getMasterAiEnable(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, kAiGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     return query.Get<int32_t>(CaptureTag("masterAIEnable"), Says("%s(), MasterAiEnable is NULL!"))
         .value_or(-1);
 }
 
 int DeviceBaseImpl::getAiSceneMode(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, kAiGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     return query.Get<int32_t>(CaptureTag("aiSceneHintValue"), Says("%s(), AiSceneMode is NULL!"))
         .value_or(-1);
 }
 
 int DeviceBaseImpl::getRecommDismiss(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, kAiGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     return query.Get<int32_t>(CaptureTag("smartSuggestDismiss"), Says("%s(), RecommDismiss is NULL!"))
         .value_or(-1);
 }
@@ -69,19 +68,19 @@ bool DeviceBaseImpl::GetMultiSceneflagforMacro(zq::ZqaIppFrame* frame)
 
 bool DeviceBaseImpl::GetMovieEffectMode(zq::ZqaIppFrame* frame, uint32_t& mode)
 {
-    auto query = Query(frame, {.noFrame = kFrameGuardFalse});
+    auto query = Query(frame, kReturnFalseGuards);
     return query.CopyOut(CaptureTag("movieEffectMode").ViaFrame(), mode, Says("%s() pFlag is NULL!")) == 0;
 }
 
 bool DeviceBaseImpl::GetFrameSceneMode(zq::ZqaIppFrame* frame, int& mode)
 {
-    return Query(frame, {.noFrame = kFrameGuardFalse}).CopyOut(CaptureTag("cameraSceneMode"), mode) == 0;
+    return Query(frame, kReturnFalseGuards).CopyOut(CaptureTag("cameraSceneMode"), mode) == 0;
 }
 
 bool DeviceBaseImpl::GetSoptShapType(zq::ZqaIppFrame* frame, int& type)
 {
     constexpr Tag kTag = CapabilityTag("videoSpotShapeType");
-    auto query = Query(frame, {.noResolver = kResolverIsNullptr});
+    auto query = Query(frame, kGetTagEnumGuards);
     // Callers rely on true for a null frame.
     return !query || query.ConvertOut<uint8_t>(kTag, &type, Says("%s() pShapType is nullptr!")) == 0;
 }

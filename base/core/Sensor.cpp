@@ -11,7 +11,6 @@ constexpr auto kLogTag = LogTag::kDevice;
 
 constexpr char kSensorSection[] = "org.codeaurora.qcamera3.sensor_meta_data";
 constexpr Tag kMotionTag = CaptureTag("motionStat");
-constexpr Guards kModeGuards = {.noResolver = kResolverIsNullptr};
 
 namespace SensorMode {
 constexpr Tag kTag = {kSensorSection, "sensor_mode_info"};
@@ -48,7 +47,7 @@ int StageOf(uint32_t capabilities, int32_t code)
 
 int DeviceBaseImpl::getSensorModeIndex(zq::ZqaIppFrame* frame, int* index)
 {
-    return Query(frame, kModeGuards)
+    return Query(frame, kGetTagEnumGuards)
         .Needs(index, "mSensorModeCaps == nullptr")
         .ConvertOut<int32_t>({kSensorSection, "sensor_mode_index"}, index, Says("%s() pData is nullptr!"));
 }
@@ -56,7 +55,7 @@ int DeviceBaseImpl::getSensorModeIndex(zq::ZqaIppFrame* frame, int* index)
 int DeviceBaseImpl::getSensorModeCaps(zq::ZqaIppFrame* frame, uint32_t* caps)
 {
     constexpr Complaint kAbsent = Says("%s() plogModeEnable is nullptr!");
-    auto query = Query(frame, kModeGuards).Needs(caps, "sensorModeCaps == nullptr");
+    auto query = Query(frame, kGetTagEnumGuards).Needs(caps, "sensorModeCaps == nullptr");
     if (query.ConvertOut(SensorMode::kTag, SensorMode::kCapabilities, caps, kAbsent) != 0) {
         return -1;
     }
@@ -81,7 +80,7 @@ int DeviceBaseImpl::GetSensorStage(zq::ZqaIppFrame* frame, int* stage)
 int DeviceBaseImpl::GetAllSensorStages(zq::ZqaIppFrame* frame, int* stages, int count)
 {
     constexpr Tag kTag = CaptureTag("sensorStages").ViaFrame();
-    auto query = Query(frame, {.noFrame = kFrameGuardFalse});
+    auto query = Query(frame, kReturnFalseGuards);
     if (!query) {
         return 0;  // callers rely on it
     }
@@ -94,7 +93,7 @@ int DeviceBaseImpl::GetAllSensorStages(zq::ZqaIppFrame* frame, int* stages, int 
 int DeviceBaseImpl::GetSensorframe(zq::ZqaIppFrame* frame, uint32_t& width, uint32_t& height, uint32_t& binX,
                                    uint32_t& binY)
 {
-    const auto mode = Query(frame, kModeGuards)
+    const auto mode = Query(frame, kGetTagEnumGuards)
                           .View(SensorMode::kTag.InInputSection(), SensorMode::kBinning.End(),
                                 Says("%s() pChiSensorModeInfo is nullptr!"));
     if (!mode) {
@@ -122,7 +121,7 @@ int DeviceBaseImpl::GetCurCameraFullSize(uint32_t cameraIndex, SizeItem& size)
 
 int DeviceBaseImpl::getPixFmt(zq::ZqaIppFrame* frame, int* format, uint32_t index)
 {
-    if (!Query(frame, {.noFrame = kFrameIsNull}).Needs(format, Says("%s()  fmt is NULL !"))) {
+    if (!Query(frame, kNullFrameGuards).Needs(format, Says("%s()  fmt is NULL !"))) {
         return -1;
     }
     frame->getFormat(format, static_cast<int>(index));

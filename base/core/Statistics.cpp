@@ -19,8 +19,6 @@ using Kiv::Field;
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kStatisticsGuards{.noResolver = kResolverIsNullptr};
-
 constexpr Tag BayerExposureTag(const char* key)
 {
     return Tag("org.codeaurora.qcamera3.bayer_exposure", key).ViaFrame();
@@ -85,7 +83,7 @@ std::optional<AwbGainParams> FiniteGains(DeviceBase& device, zq::ZqaIppFrame* fr
 int DeviceBaseImpl::GetAeAwbStatistics(zq::ZqaIppFrame* frame, _AE_AWB_Statistics* stats, uint32_t* lumaHist,
                                        uint32_t index)
 {
-    auto query = Query(frame, kStatisticsGuards).Needs(stats, "data == nullptr");
+    auto query = Query(frame, kGetTagEnumGuards).Needs(stats, "data == nullptr");
     if (!query) {
         return -1;
     }
@@ -120,7 +118,7 @@ int DeviceBaseImpl::GetAECMatrix(zq::ZqaIppFrame* frame, uint32_t& redCount, uin
                                  uint32_t& blueCount, uint32_t cells)
 {
     using namespace ExposureStatistics;
-    auto query = Query(frame, kStatisticsGuards);
+    auto query = Query(frame, kGetTagEnumGuards);
     const size_t elementsSize = cells * kExposureCellSize;
     const ByteView statistics = query.View(kTag, kElementsOffset + elementsSize);
     if (!query) {
@@ -151,30 +149,30 @@ int DeviceBaseImpl::getLumMatrix(zq::ZqaIppFrame* frame, uint32_t* lumMatrix, ui
     if (const void* value = query.Find(BayerExposureTag("g_stats"))) {
         KIV_LOG_IF_FAILED(memcpy_s(lumMatrix, length, value, length));
     }
-    return query ? 0 : -1;
+    return query.GuardResult();
 }
 
 int DeviceBaseImpl::getHistMatrix(zq::ZqaIppFrame* frame, uint32_t* histMatrix, uint32_t length)
 {
-    auto query = Query(frame, kStatisticsGuards).Needs(histMatrix, "histMatrix == nullptr");
+    auto query = Query(frame, kGetTagEnumGuards).Needs(histMatrix, "histMatrix == nullptr");
     if (const void* value = query.Find(kColorHistogramsTag)) {
         KIV_LOG_IF_FAILED(memcpy_s(histMatrix, length, value, length));
     }
-    return query ? 0 : -1;
+    return query.GuardResult();
 }
 
 int DeviceBaseImpl::getYChanelHist(zq::ZqaIppFrame* frame, uint32_t* histogram, uint32_t length,
                                    uint32_t index)
 {
-    auto query = Query(frame, kStatisticsGuards).Needs(histogram, "histogram == nullptr");
+    auto query = Query(frame, kGetTagEnumGuards).Needs(histogram, "histogram == nullptr");
     const ByteView value = query.View(kLumaHistogramTag.Selecting(index), kLumaBinsOffset + length);
     Kiv::MutableByteView(histogram, length).Put(0, value.Sub(kLumaBinsOffset, length));
-    return query ? 0 : -1;
+    return query.GuardResult();
 }
 
 int DeviceBaseImpl::SetYuvHistData(zq::ZqaIppFrame* frame, uint32_t* data, uint32_t length)
 {
-    return Query(frame, {.noResolver = kResolverGuard})
+    return Query(frame, kCustomEntryGuards)
         .Needs(data, "data == nullptr")
         .Publish(CaptureTag("yuvhistgram"), data, length);
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr auto kLogTag = LogTag::kDevice;
 
 constexpr size_t kMatrixSize = PreviewPerspectiveTransform::kMatrixSize;
-constexpr Guards kWarpWriteGuards = {.noFrame = Says("frame point is NUll return").AsDebug()};
+constexpr Guards kWarpWriteGuards{.noFrame = Says("frame point is NUll return").AsDebug()};
 
 constexpr Tag IcaTag(const char* key)
 {
@@ -54,7 +54,7 @@ int DeviceBaseImpl::GetFullWarpArray(zq::ZqaIppFrame* frame, float* matrix)
 
 const void* DeviceBaseImpl::GetWarpsCropTransform(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, {.noFrame = kFramePointerIsNull});
+    auto query = Query(frame, kFramePointerGuards);
     const void* transform = query.Find(Tag("com.qti.chi.warpsTransform", "warpsCropTransform").DataList());
     if (query) {
         KIV_LOGI("%s: pData(%p)!", KIV_FUNC, transform);
@@ -95,8 +95,7 @@ int DeviceBaseImpl::setVideoWarpInfoToDevice(zq::ZqaIppFrame* frame, vdh_normal_
 int DeviceBaseImpl::getICAWarpInfo(zq::ZqaIppFrame* frame, PreviewPerspectiveTransform* transform)
 {
     KIV_LOGD("%s,enter", KIV_FUNC);
-    auto query =
-        Query(frame, {.noResolver = kResolverGuard}).NeedsResolver().Needs(transform, "transform == nullptr");
+    auto query = Query(frame, kCustomEntryGuards).NeedsResolver().Needs(transform, "transform == nullptr");
     if (!query) {
         return -1;
     }

@@ -18,7 +18,7 @@ float DeviceBaseImpl::GetFrameZoomRatio(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::GetSwicthPointZoomRegion(zq::ZqaIppFrame* frame, int, int index, McxZoomRegions& regions)
 {
     constexpr Kiv::Field<McxZoomRegions> kFirstRegions{0};
-    return Query(frame, {.noResolver = kResolverIsNullptr})
+    return Query(frame, kGetTagEnumGuards)
         .NeedsResolver()
         .Requires(index >= 0, "index < 0")
         .CopyOut(CaptureTag("switchPointdzWindow"), kFirstRegions.At(index), regions, Says("pdata == null"));
@@ -26,7 +26,7 @@ int DeviceBaseImpl::GetSwicthPointZoomRegion(zq::ZqaIppFrame* frame, int, int in
 
 bool DeviceBaseImpl::GetInsensorZoomFlag(zq::ZqaIppFrame* frame, uint8_t& flag)
 {
-    auto query = Query(frame, {.noFrame = kFrameGuardFalse});
+    auto query = Query(frame, kReturnFalseGuards);
     return query.CopyOut(CaptureTag("InSensorZoomFlag").ViaFrame(), flag, Says("%s() pFlag is NULL!")) == 0;
 }
 
@@ -54,7 +54,7 @@ int DeviceBaseImpl::GetDissolveInfo(zq::ZqaIppFrame* frame, int& info)
 int DeviceBaseImpl::GetMasterCamera(zq::ZqaIppFrame* frame, bool& isMaster)
 {
     constexpr Tag kTag = {"com.qti.chi.multicamerainfo", "MasterCamera"};
-    auto query = Query(frame, {.noFrame = kFrameIsNull});
+    auto query = Query(frame, kNullFrameGuards);
     return query.ConvertOut<uint8_t>(kTag, &isMaster, Says("%s() MasterCamera is NULL!"));
 }
 

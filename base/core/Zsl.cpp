@@ -10,8 +10,6 @@ namespace {
 
 constexpr auto kLogTag = LogTag::kDevice;
 
-constexpr Guards kZslGuards{.noResolver = kResolverGuard};
-
 std::string JpegNameOf(const zq::ZqaIppFrame& frame)
 {
     std::string name;
@@ -23,14 +21,14 @@ std::string JpegNameOf(const zq::ZqaIppFrame& frame)
 
 int DeviceBaseImpl::GetZSLSelectedInfo(zq::ZqaIppFrame* frame, ZSLSelectedInfo& info)
 {
-    auto query = Query(frame, kZslGuards);
+    auto query = Query(frame, kCustomEntryGuards);
     const int copied = query.CopyOut(CaptureTag("ZSLSelectedInfo"), info);
     return query.ResolveResult() != 0 ? query.ResolveResult() : copied;
 }
 
 int DeviceBaseImpl::GetZSLFrameMeta(zq::ZqaIppFrame* frame, ZSLFrameMeta& meta)
 {
-    auto query = Query(frame, kZslGuards).NeedsResolver();
+    auto query = Query(frame, kCustomEntryGuards).NeedsResolver();
     if (!query) {
         return -1;
     }
