@@ -101,6 +101,6 @@ constexpr const char* KivLogName(const char* function)
 #define KIV_LOG_IF_FAILED(call)                                                                              \
     do {                                                                                                     \
         if (const int kivError = (call); kivError != 0) {                                                    \
-            KIV_LOGE("%s(%d):: return error(%d)", KIV_FUNC, __LINE__, kivError);                             \
+            KIV_LOGW("%s(%d):: return error(%d)", KIV_FUNC, __LINE__, kivError);                             \
         }                                                                                                    \
     } while (false)

@@ -124,6 +124,7 @@ TEST_F(Identity, ASensorNameIsReadOnceAndThenCopiedWithoutATerminator)
     WriteFile("/sys/main", "new\n\n");
     EXPECT_EQ(NameOf(2, 5), "abc..");
     EXPECT_EQ(NameOf(2, 2), "..");
+    EXPECT_TRUE(Logged("W DeviceBase: getSensorName: getSensorName("));
     EXPECT_TRUE(Logged("return error"));
     EXPECT_EQ(NameOf(32, 5), std::string("new\n\0", 5));
 }
