@@ -15,6 +15,13 @@ constexpr auto kLogTag = LogTag::kPostProcMgr;
 constexpr char kLooperName[] = "PostProcMgr_dispatcher";
 constexpr int32_t kLooperPriority = 0;
 
+void WaitFor(const std::shared_future<void>& task)
+{
+    if (task.valid()) {
+        task.wait();
+    }
+}
+
 }  // namespace
 
 PostProcMgr::PostProcMgr()
@@ -41,12 +48,11 @@ PostProcMgr::~PostProcMgr()
         if (m_goingCount.exchange(0) != 0) {
             EndMonitor();
         }
+        WaitFor(m_monitorTask);
     }
     {
         const Kiv::MutexLock lock(m_pteMutex);
-        if (m_pteTask.valid()) {
-            m_pteTask.wait();
-        }
+        WaitFor(m_pteTask);
     }
     m_looperThread.stop();
     setWakeLockAcquiredLocked(false);

@@ -259,6 +259,8 @@ private:
     // Memory.
     bool SampleMemory() REQUIRES(m_monitorMutex);
     void ReportPeak() REQUIRES(m_monitorMutex);
+    void ForgetPeaks() REQUIRES(m_monitorMutex);
+    void StartMonitor() REQUIRES(m_goingMutex);
     void EndMonitor() REQUIRES(m_goingMutex);
 
     void SendPteCmd(int device, PteMode mode, PteStage stage);
@@ -333,6 +335,7 @@ private:
 
     Kiv::Mutex m_monitorMutex;
     std::condition_variable m_capturesEnded;
+    bool m_monitorRunning GUARDED_BY(m_monitorMutex) = false;
     // In bytes.
     uint64_t m_lastPeakSize GUARDED_BY(m_monitorMutex) = 0;
     uint64_t m_prevPrevSize GUARDED_BY(m_monitorMutex) = 0;

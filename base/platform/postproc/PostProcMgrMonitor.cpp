@@ -1,5 +1,6 @@
 // The count of captures in flight, and the monitor that looks for memory peaks while there are any.
 #include <chrono>
+#include <utility>
 
 #include "base/platform/CaptureNumCalc.h"
 #include "base/platform/postproc/PostProcMgr.h"
@@ -25,7 +26,7 @@ void PostProcMgr::CountCapture()
     KIV_LOGI("++going count = %d", count);
     if (count == 1) {
         CameraBufferInterface::SetCameraKivCapture(true);
-        m_monitorTask = std::async(std::launch::async, [this] { MonitorMemory(); });
+        StartMonitor();
     }
 }
 
@@ -37,24 +38,47 @@ void PostProcMgr::SetJpegDone()
     }
 }
 
-// No new capture can raise the count before the monitor has seen it at 0.
+// A task that has not yet noticed the end of the last burst serves this one too.
+void PostProcMgr::StartMonitor()
+{
+    {
+        const Kiv::MutexLock lock(m_monitorMutex);
+        if (std::exchange(m_monitorRunning, true)) {
+            return;
+        }
+    }
+    m_monitorTask = std::async(std::launch::async, [this] {
+        for (bool running = true; running;) {
+            MonitorMemory();
+            const Kiv::MutexLock lock(m_monitorMutex);
+            running = m_monitorRunning = m_goingCount != 0;
+        }
+    });
+}
+
+// Waits for a sample in progress, after which this burst gets no other. It does not wait for the thread: on a
+// busy phone that may not run for milliseconds, and the next request and the next result would wait with it.
 void PostProcMgr::EndMonitor()
 {
     {
         const Kiv::MutexLock lock(m_monitorMutex);
+        ForgetPeaks();
         m_capturesEnded.notify_all();
     }
-    m_monitorTask.wait();
     CameraBufferInterface::SetCameraKivCapture(false);
+}
+
+void PostProcMgr::ForgetPeaks()
+{
+    m_lastPeakSize = m_prevPrevSize = m_prevSize = m_curSize = 0;
+    m_peakProcessInfo = {};
+    m_peakCount = 0;
 }
 
 void PostProcMgr::MonitorMemory()
 {
     Kiv::MutexLock lock(m_monitorMutex);
-    m_lastPeakSize = m_prevPrevSize = m_prevSize = m_curSize = 0;
-    m_peakProcessInfo = {};
-    m_peakCount = 0;
-
+    ForgetPeaks();
     while (m_goingCount != 0) {
         if (SampleMemory()) {
             ReportPeak();

@@ -249,6 +249,8 @@ TEST_F(ManagerLife, SessionsCapturesAndEventsMayAllOverlap)
 
     for (uint32_t i = 1; i <= kCaptures; ++i) {
         Load(Still().Set<uint32_t>(26, i * 4096));
+        // A get that waited in a pool which a completion then clears would sit out its whole timeout.
+        EXPECT_TRUE(Eventually([&] { return Calls("MCS.FinishCapture").size() == i - 1; }));
         const auto frame = GetJpeg();
         EXPECT_NE(frame, nullptr) << i;
         if (frame != nullptr) {

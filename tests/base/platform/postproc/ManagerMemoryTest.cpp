@@ -49,21 +49,27 @@ TEST_F(ManagerMemory, TheMonitorReportsAPeakOnlyWhenTheProcessUsesMoreThanAtAnyB
     EXPECT_THAT(peaks()[2], testing::EndsWith(", 1501, 1000, 1, 1)"));
 }
 
-TEST_F(ManagerMemory, TheLastResultCutsTheMonitorsSleepShort)
+TEST_F(ManagerMemory, EveryBurstIsSampledHoweverSoonItFollowsAndNothingAfterIt)
 {
-    constexpr int kBursts = 20;
+    std::atomic<bool> inBurst{false};
     std::atomic<int> samples{0};
-    Host::Buffers::SetTotalMemorySource([&samples] { return ++samples, 0; });
-    auto quickest = std::chrono::steady_clock::duration::max();
-    for (int burst = 0; burst < kBursts; ++burst) {
+    Host::Buffers::SetTotalMemorySource([&] {
+        EXPECT_TRUE(inBurst);
+        return ++samples;
+    });
+    const auto still = Still().Build();
+    for (int burst = 1; burst <= 200; ++burst) {
+        inBurst = true;
         samples = 0;
-        Load(Still());
-        ASSERT_TRUE(Eventually([&samples] { return samples > 0; }));
-        const auto start = std::chrono::steady_clock::now();
+        manager->LoadRequest(kCamera, still);
+        // Most bursts are over before their task has begun.
+        if (burst % 10 == 0) {
+            EXPECT_TRUE(Eventually([&samples] { return samples > 0; }));
+        }
         manager->SetJpegDone();
-        quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+        inBurst = false;
     }
-    EXPECT_LT(quickest, std::chrono::milliseconds(10));
+    manager.reset();
 }
 
 TEST_F(ManagerMemory, EachRiseOfThePropertySavesOneSnapshot)
