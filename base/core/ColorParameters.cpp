@@ -106,11 +106,10 @@ int DeviceBaseImpl::getISPAwbGain(zq::ZqaIppFrame* frame, zqa_awb_gain_s* gain, 
     constexpr float kIspUnitGain = 1092.0F;
     constexpr int kTestPatternRunning = 5;
 
-    const Kiv::ByteView control =
-        Query(frame, kGetTagEnumGuards)
-            .Needs(gain, "gain == nullptr")
-            .View(StatsConfigTag("AWBFrameControl"), AwbFrameControl::kBlueGain.End(),
-                  Says("%s() pAWBFrameControl is nullptr!"));
+    const Kiv::ByteView control = Query(frame, kGetTagEnumGuards)
+                                      .Needs(gain, "gain == nullptr")
+                                      .View(AwbFrameControl::kTag, AwbFrameControl::kBlueGain.End(),
+                                            Says("%s() pAWBFrameControl is nullptr!"));
     if (!control) {
         return -1;
     }

@@ -215,8 +215,9 @@ int DeviceBaseImpl::GetWhiteLevel(zq::ZqaIppFrame* frame, int* levels, int count
 
 int DeviceBaseImpl::GetDGain(zq::ZqaIppFrame* frame, float* dgain)
 {
-    auto query = Query(frame).Needs(dgain, "dgain == nullptr");
-    return query ? query.CopyOut({"com.qti.sensorbps", "gain"}, *dgain, "ISPDigitalGain == nullptr") : -1;
+    return Query(frame)
+        .Needs(dgain, "dgain == nullptr")
+        .ConvertOut<float>({"com.qti.sensorbps", "gain"}, dgain, "ISPDigitalGain == nullptr");
 }
 
 bool DeviceBaseImpl::GainNeedCorrection(zq::ZqaIppFrame* frame)

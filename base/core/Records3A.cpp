@@ -21,7 +21,7 @@ struct Run {
 };
 
 // Where the words come from that mean something to the platform only, in the order of their record.
-constexpr Run kAecControlWords[] = {{0x90}, {0xd8}};
+constexpr Run kAecControlWords[] = {{0x90}, {0xd8}};  // the status service gets the first only
 constexpr Run kAecInfoWords[] = {{0x80}, {0xb8}, {0xbc}};
 constexpr Run kHaecInRing[] = {{4}, {12, 44}, {52, 168}, {184, 252}};
 constexpr Run kHaecInMcsRecord[] = {{4, 20},    {28},  {36},  {44, 48}, {56, 60},   {72, 84},

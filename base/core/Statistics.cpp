@@ -97,7 +97,7 @@ int DeviceBaseImpl::GetAeAwbStatistics(zq::ZqaIppFrame* frame, _AE_AWB_Statistic
     stats->gridWidth = kStatisticsGridWidth;
     stats->gridHeight = kStatisticsGridHeight;
 
-    // The frame and the resolver have passed their checks, and an absent histogram counts as empty.
+    // Nothing fails from here on: an absent histogram counts as empty.
     stats->histograms = {};
     query.CopyOut(kColorHistogramsTag, stats->histograms);
     LumaHistogram ownLuma{};

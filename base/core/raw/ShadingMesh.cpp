@@ -90,7 +90,7 @@ bool IspAccepts(const BlockGrid& grid)
 
     const auto& [columns, rows] = grid;
     const int32_t overhang = (columns.excess + 1) / 2;
-    // The widths count only with what is left of them inside the frame.
+    // The outer blocks overhang the frame, and only the width that lies inside it counts.
     return columns.size - overhang >= kMinBlockWidth &&
            columns.units - overhang % columns.units >= kMinUnits && rows.units >= kMinUnits &&
            columns.excess < columns.size && rows.excess < rows.size;
@@ -157,7 +157,7 @@ std::array<MapPosition, Points> LocatePoints(int32_t cropStart, const int32_t* c
                                              int mapCells)
 {
     std::array<MapPosition, Points> positions{};
-    // The map starts before the frame, by half the excess. That many pixels is half as many quads.
+    // The map starts before the frame by half the excess in quads, which is the whole excess in pixels.
     int64_t quad = (int64_t{cropStart} + ((blocks.excess + 1) & ~1)) / kQuad;
     for (size_t point = 0; point < Points; ++point) {
         quad += point > 0 ? cells[point - 1] / kQuad : 0;
