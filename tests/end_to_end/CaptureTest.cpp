@@ -233,20 +233,19 @@ TEST_F(Capture, AStuckCaptureCostsTwentySecondsOfWakeLockAndNoMore)
     EXPECT_FALSE(WakeLockHeld());
 }
 
+bool g_checkWakeLockAtExit = false;
+
+// Runs last of all, when the proxy is gone.
+[[gnu::destructor]] void CheckWakeLockAtExit()
+{
+    if (g_checkWakeLockAtExit && WakeLockHeld()) {
+        _Exit(1);
+    }
+}
+
 TEST_F(Capture, TheProcessMayExitInMidCapture)
 {
-    // Checked last of all, when the proxy is gone.
-    static bool armed = false;
-    struct Check {
-        [[gnu::destructor]] static void WakeLockIsFree()
-        {
-            if (armed && WakeLockHeld()) {
-                _Exit(1);
-            }
-        }
-    };
-    armed = true;
-
+    g_checkWakeLockAtExit = true;
     camera.Session().pipeline.Hold(true);
     for (int i = 0; i < 200; ++i) {
         camera.Shoot(Named("IMG"));
