@@ -52,7 +52,8 @@ TEST_F(Forwarders, EachReachesItsEntryAndFailsWithoutIt)
     SPY(SetManualAEParam), SPY(GetCurrentSingleSensorCamIndex), SPY(stopManualAe), SPY(DisableManualAf);
     SPY(GetActualAEC), SPY(GetAFLensInfo), SPY(GetBitWidth), SPY(SetAFMode), SPY(GetSensorTemperature);
     SPY(EnableNCSDepthLink), SPY(DisableNCSDepthLink), SPY(GetLatestDepthSamples);
-    SPY(GetDepthSamplesByTimestamp), SPY(GetTarvikDtofStatus);
+    SPY(GetDepthSamplesByTimestamp), SPY(GetTarvikDtofStatus), SPY(SetOisMode), SPY(GetOISICVendor);
+    SPY(GetOISICType), SPY(GetOISActuatorType), SPY(GetGyroSensorType), SPY(GetGyroVecSE);
 
     const struct {
         Operation operation;
@@ -82,7 +83,13 @@ TEST_F(Forwarders, EachReachesItsEntryAndFailsWithoutIt)
         {OPERATION(GetAFLensInfo(2, out)), "32 2 out", 1, 0},
         {OPERATION(GetBitWidth(2)), "33 2"},
         {OPERATION(SetAFMode(4, true)), "35 4 1", 0},
+        {OPERATION(SetOisMode(1, 2)), "36 1 2"},
+        {OPERATION(GetOISICVendor(2, out)), "37 2 out"},
+        {OPERATION(GetOISICType(2, out)), "38 2 out"},
+        {OPERATION(GetOISActuatorType(2, out)), "39 2 out"},
+        {OPERATION(GetGyroSensorType(2, out)), "40 2 out"},
         {OPERATION(GetSensorTemperature(2, out)), "42 2 out", 0},
+        {OPERATION(GetGyroVecSE(out, out, 7, 5'000'000'000)), "45 out out 7 5000000000"},
         {OPERATION(EnableNCSDepthLink({{1, 2, 3, 4, 5, 6}})), "53 1..6"},
         {OPERATION(DisableNCSDepthLink()), "54"},
         {OPERATION(GetLatestDepthSamples(out, 3)), "55 out 3"},
@@ -101,6 +108,23 @@ TEST_F(Forwarders, EachReachesItsEntryAndFailsWithoutIt)
     EXPECT_THAT(Calls(), testing::IsEmpty());
     ExpectAnswer(OPERATION(getAFOTP(frame, out, 284, 0)), Device(), nullptr, {-1, "frame == nullptr"});
     ExpectAnswer(OPERATION(getAFOTP(frame, nullptr, 284, 0)), Device(), frame, {-1, "otp == nullptr"});
+}
+
+TEST_F(Forwarders, AHostWithoutTheOisLinkIsNoFailure)
+{
+    SPY(EnableNcsOisLink), SPY(DisableNcsOisLink), SPY(GetNCSOisData), SPY(GetNCSOisDataSE);
+    const std::pair<Operation, const char*> cases[] = {
+        {OPERATION(EnableNcsOisLink(1)), "28 1"},
+        {OPERATION(DisableNcsOisLink(2)), "29 2"},
+        {OPERATION(GetNCSOisData(1, out, 9)), "30 1 out 9"},
+        {OPERATION(GetNCSOisDataSE(1, out, out, 7, 5'000'000'000)), "46 1 out out 7 5000000000"},
+    };
+    const auto bare = MakeDeviceWithoutFunctions();
+    for (const auto& [operation, call] : cases) {
+        ExpectAnswer(operation, Device(), frame, {kPlatformResult});
+        EXPECT_THAT(Calls(), testing::ElementsAre(call));
+        ExpectAnswer(operation, *bare, frame, {0});
+    }
 }
 
 TEST_F(Forwarders, ASingleRangingIsStoredInTheCallersRecord)
