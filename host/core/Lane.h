@@ -16,14 +16,10 @@ public:
     void Post(std::function<void()> job)
     {
         const std::lock_guard lock(m_mutex);
-        if (m_stopped) {
-            return;
+        if (!m_stopped) {
+            m_jobs.push_back(std::move(job));
+            m_changed.notify_all();
         }
-        if (!m_thread.joinable()) {
-            m_thread = std::thread(&Lane::Run, this);
-        }
-        m_jobs.push_back(std::move(job));
-        m_changed.notify_all();
     }
 
     // While held, it starts no further job.
@@ -81,7 +77,7 @@ private:
     bool m_held = false;
     bool m_busy = false;
     bool m_stopped = false;
-    std::thread m_thread;
+    std::thread m_thread{&Lane::Run, this};
 };
 
 }  // namespace Host::Core

@@ -9,6 +9,9 @@ using namespace VmKiv::BridgeName;
 
 namespace {
 
+// The adapter has one pre-capture frame for all cameras, so they take turns with it.
+std::mutex g_thumbnailMutex;
+
 // What a filter gives back when it had nowhere to put its picture.
 std::shared_ptr<ZqCamera::Frame> FrameWithoutBuffers(ZqCamera::Frame& source, VmKiv::KIVStreamType type)
 {
@@ -63,6 +66,7 @@ void Pipeline::DevelopThumbnail(std::shared_ptr<ZqCamera::Frame> source, Algorit
 {
     m_foreLane.Post(
         [this, platform = m_platform, source = std::move(source), algorithm = std::move(algorithm)] {
+            const std::lock_guard lock(g_thumbnailMutex);
             Develop(kFore, VmKiv::kPreCaptureOutput, platform, *source, algorithm);
         });
 }
