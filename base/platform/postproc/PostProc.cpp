@@ -103,15 +103,16 @@ int PostProc::OnEvent(std::shared_ptr<IEvent> event)
     return 0;
 }
 
+// Registers all or nothing. What a failed object left in a proxy would refuse its successor's functions.
 int PostProc::InitBufferAllocatorCb(FilterBridges& bridges)
 {
+    std::vector<std::pair<std::string, std::shared_ptr<IBufferAllocatorProxy>>> proxies;
     for (const auto& bridge : bridges) {
         if (bridge == nullptr) {
             continue;
         }
         const std::string filterId = bridge->GetFilterId();
-        const auto streams = PooledStreamsOf(filterId);
-        if (streams.empty()) {
+        if (PooledStreamsOf(filterId).empty()) {
             continue;
         }
         auto proxy = ProxyAccess::BufferAllocatorProxy(filterId, bridge->GetCameraId());
@@ -119,8 +120,12 @@ int PostProc::InitBufferAllocatorCb(FilterBridges& bridges)
             KIV_LOGE("deviceId %d bufferAllocatorProxy is nullptr", m_deviceId);
             return -1;
         }
+        proxies.emplace_back(filterId, std::move(proxy));
+    }
+
+    for (auto& [filterId, proxy] : proxies) {
         KIV_LOGD("deviceId %d filterId %s", m_deviceId, filterId.c_str());
-        for (const KIVStreamType type : streams) {
+        for (const KIVStreamType type : PooledStreamsOf(filterId)) {
             RegisterGetBuffer(proxy, type);
         }
     }

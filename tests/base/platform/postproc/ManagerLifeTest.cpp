@@ -6,6 +6,7 @@
 
 #include "ProxyAccess.h"
 #include "base/platform/CaptureNumCalc.h"
+#include "base/platform/proxy/KIVProxy.h"
 #include "host/android/power/WakeLocks.h"
 #include "host/core/Core.h"
 #include "tests/base/platform/postproc/ManagerTest.h"
@@ -46,6 +47,20 @@ TEST_F(ManagerLife, AttachesADeviceOnceAndNamesTheStepThatFailed)
     manager->Stop(kSecond);
     EXPECT_EQ(Attach(kSecond), -1);
     EXPECT_EQ(manager->Start(kSecond, 0), 0);
+}
+
+TEST_F(ManagerLife, ADeviceThatIsAttachedAtTheSecondTryServesItsForeStreams)
+{
+    constexpr int32_t kSecond = 4;
+    OpenSession(kSecond);
+    auto* resource = Kiv::Adapter::Common::KIVProxy::GetInstance().GetAdapterResource();
+    resource->DestroyBufferAllocatorFactory(kSecond, "StreamingForeIpp");
+    ASSERT_EQ(Attach(kSecond), -1);
+    resource->CreateBufferAllocatorFactory(kSecond, "StreamingForeIpp");
+    ASSERT_EQ(Attach(kSecond), 0);
+
+    Load(Still().Set<uint32_t>(0xC004001B, 1).SetArray<uint32_t>(0xC0020049, {8, 8}), kSecond);
+    EXPECT_NE(Kiv::ProxyAccess::BufferAllocatorProxy("ForePp", kSecond)->GetBuffer(VmKiv::kMainYuv), nullptr);
 }
 
 TEST_F(ManagerLife, PassesDataToTheLastValidCallbackUntilItIsUnregistered)
