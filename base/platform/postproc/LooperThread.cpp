@@ -71,10 +71,12 @@ bool CLooperThread::Thread::threadLoop()
         const int result = looper->pollOnce(kNoTimeout, nullptr, &events, nullptr);
         KIV_LOGD("loop end %s", KIV_FUNC);
         if (result == android::Looper::POLL_ERROR) {
+            mParent->RefuseRequests();
             KIV_LOGE("failed to poll. ");
             break;
         }
         if ((events & android::Looper::EVENT_HANGUP) != 0) {
+            mParent->RefuseRequests();
             KIV_LOGE("failed to poll.");
             break;
         }
@@ -123,11 +125,14 @@ void CLooperThread::stop()
         std::swap(thread, mThread);
         std::swap(looper, mLooper);
     }
-    if (thread != nullptr && looper != nullptr) {
-        thread->requestExit();
-        looper->wake();
-        thread->join();
+    if (thread == nullptr) {
+        return;
     }
+    thread->requestExit();
+    if (looper != nullptr) {
+        looper->wake();
+    }
+    thread->join();
 }
 
 bool CLooperThread::queueRequest(const android::sp<android::MessageHandler>& spReq, int64_t delayNs)
@@ -159,6 +164,13 @@ android::sp<android::Looper> CLooperThread::CurrentLooper()
 {
     const Kiv::MutexLock lock(mLock);
     return mLooper;
+}
+
+// The thread is about to end, and a synchronous sender would wait for it for ever.
+void CLooperThread::RefuseRequests()
+{
+    const Kiv::MutexLock lock(mLock);
+    mLooper = nullptr;
 }
 
 }  // namespace VmKiv

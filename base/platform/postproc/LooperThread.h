@@ -52,6 +52,7 @@ private:
     };
 
     android::sp<android::Looper> CurrentLooper() EXCLUDES(mLock);
+    void RefuseRequests() EXCLUDES(mLock);
 
     Kiv::Mutex mLock;
     std::condition_variable mCond;

@@ -35,6 +35,7 @@ struct Loopers {
     std::map<const android::Looper*, Queue> queues;
     std::optional<Clock::time_point> frozenAt;
     Clock::duration advanced{};
+    bool pollsFail = false;
 };
 
 Loopers& All()
@@ -84,6 +85,9 @@ int Looper::pollOnce(int, int*, int*, void**)
     std::unique_lock lock(All().mutex);
     Queue& queue = All().queues[this];
     while (!queue.HasDue(All().Now())) {
+        if (All().pollsFail) {
+            return POLL_ERROR;
+        }
         if (std::exchange(queue.woken, false)) {
             return POLL_WAKE;
         }
@@ -141,6 +145,11 @@ void Advance(std::chrono::nanoseconds time)
     };
     std::unique_lock lock(All().mutex);
     All().changed.wait(lock, [&] { return std::none_of(All().queues.begin(), All().queues.end(), isBusy); });
+}
+
+void FailPolls()
+{
+    Update([] { All().pollsFail = true; });
 }
 
 }  // namespace Host::LooperClock

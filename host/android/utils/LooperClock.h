@@ -10,4 +10,7 @@ void Freeze();
 // Returns once every message that is due by then has run.
 void Advance(std::chrono::nanoseconds time);
 
+// From now on a poll with nothing due answers POLL_ERROR, also one that is already waiting.
+void FailPolls();
+
 }  // namespace Host::LooperClock

@@ -138,6 +138,20 @@ TEST_F(ManagerCompletion, ANewSessionCancelsTheCheckAndForgetsTheLastCompletion)
     EXPECT_TRUE(Awake());
 }
 
+TEST_F(ManagerCompletion, NothingWaitsForALooperThatHasFailed)
+{
+    // The proxy has a manager too.
+    Host::LooperClock::FailPolls();
+    ASSERT_TRUE(Eventually([] { return CountLogged("failed to poll. ") == 2; }));
+
+    Load(Still());
+    manager->DoReturnBuffer(GetJpeg());
+    manager->Stop(kCamera);
+    Publish(kPostProcComplete);
+    EXPECT_FALSE(Awake());
+    EXPECT_TRUE(Logged("camera, closed, and postproc completed"));
+}
+
 TEST_F(ManagerCompletion, MemoryAboveTheWaterlineIsReportedAndNoWaterlineMeansNoCheck)
 {
     SetWaterline(1499);
