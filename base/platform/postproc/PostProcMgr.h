@@ -6,10 +6,13 @@
 //   m_mainMutex
 //   a device's mutexes | m_bufferPoolMutex | m_precaptureMutex | m_wakeLockMutex
 //   m_resourcePoolMutex | m_helperMutex
-// and m_goingMutex before m_monitorMutex before m_helperMutex. The other mutexes stand alone.
+// and m_goingMutex before m_monitorMutex before m_helperMutex. m_captureNumCalcMutex is held while waiting
+// for the status callback, so it comes before whatever that takes. No lock of the manager is taken under the
+// others.
 //
 // The HAL's result, memory and data callbacks run under none of the manager's locks, so they may call it.
-// So may the status callback, except for Start and Stop, which wait for it.
+// So may the status callback, except for Start and Stop, which wait for it. A thumbnail is delivered under
+// its routing proxy's mutex, which rules out InitPostProc.
 #pragma once
 
 #include <array>
