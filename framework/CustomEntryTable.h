@@ -32,7 +32,7 @@ struct DepthSensorInfo {
 struct CustomEntryTable {
     using Unused = void (*)();
 
-    /* 0 */ int (*GetOtp)(int type, void* destination, uint32_t cameraIndex);
+    /* 0 */ bool (*GetOtp)(int type, void* destination, uint32_t cameraIndex);
     /* 1 */ int (*EnableNCSLink)(ZQSensorType type);
     /* 2 */ int (*DisableNCSLink)(ZQSensorType type);
     /* 3 */ int (*GetGsensorData)(gsensorData* data);

@@ -24,14 +24,15 @@ struct ModuleIdOtp {
     uint8_t reserved40[4];
 };
 
-// A loader answers 0 both when there is no record and when the library failed to say. Only the first allows a
-// write to start from zeros, and not even that for a record that was held a moment ago.
+// A loader answers 0 both when there is no record and when the library failed to say. So a write does not
+// start from zeros on that answer when the record was stored as far as anyone knew. One that really has been
+// erased fails this write only.
 int ReloadForMerge(__oemInfoLib& oem, int (__oemInfoLib::*load)(), const KeptRecord& record)
     REQUIRES(oem.mMutex)
 {
-    const bool wasHeld = static_cast<bool>(record);
+    const bool wasStored = record.IsKnownToBeStored();
     const int result = (oem.*load)();
-    return result == 0 && !record && (wasHeld || record.IsKnownToBeStored()) ? -1 : result;
+    return result == 0 && !record && wasStored ? -1 : result;
 }
 
 // As far as both reach.
@@ -131,7 +132,7 @@ int DeviceBaseImpl::WriteHdcOemInfo(uint8_t* calib, uint32_t len, uint32_t mode,
         return -1;
     }
     ModuleIdOtp module{};
-    if (m_customEntry.GetOtp(kModuleIdOtp, &module, mapMultiMask2Idx(static_cast<uint8_t>(mode))) == 0) {
+    if (!m_customEntry.GetOtp(kModuleIdOtp, &module, mapMultiMask2Idx(static_cast<uint8_t>(mode)))) {
         KIV_LOGE("%s() HDCLog GetOtp moduleId error", KIV_FUNC);
         return -1;
     }

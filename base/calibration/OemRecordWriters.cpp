@@ -29,7 +29,7 @@ bool Wrote(KeptRecord& record, const char* entryName, int result, LogSite site =
     return true;
 }
 
-int CheckReload(const KeptRecord& record, int result, uint32_t size, LogSite site = LogSite::Caller())
+int CheckReload(KeptRecord& record, int result, uint32_t size, LogSite site = LogSite::Caller())
 {
     if (result == 0 && record.size() == size) {
         return 0;
@@ -37,6 +37,10 @@ int CheckReload(const KeptRecord& record, int result, uint32_t size, LogSite sit
     OEM_LOG_AT(site, ANDROID_LOG_ERROR,
                ", oeminfo load error, ret=%d, writeSize = %d, readSize=%d, pData4Write=%p", result, size,
                record.size(), record.data());
+    // A retry that merged into a short copy would put zeros over the rest.
+    if (record.size() < size) {
+        record.Release();
+    }
     return -1;
 }
 

@@ -81,7 +81,7 @@ protected:
         Host::Hal::Functions().GetOtp = [](int type, void* destination, uint32_t module) {
             Host::Journal::Note("GetOtp(%d, %u)", type, module);
             std::memcpy(destination, ModuleId().data(), 44);
-            return 1;
+            return true;
         };
     }
 
@@ -249,6 +249,36 @@ TEST_P(EachWrite, FailsWhenARecordOfAnotherSizeComesBack)
                        ", readSize=" + std::to_string(writer.recordSize + 1)));
 }
 
+TEST_P(EachWrite, DoesNotMergeARetryIntoACopyThatCameBackShort)
+{
+    const Bytes written = With(Store(writer.id, writer.recordSize), writer, 1);
+    Host::Faults::SetJudge([this](const std::string& call) {
+        if (call.starts_with("OemInfo.info") && !Calls("OemInfo.write").empty()) {
+            Partition().Set(writer.id, DistinctWords(12, 1));
+        }
+        return 0;
+    });
+    EXPECT_EQ(Write(1), writer.failure);
+
+    // The rest was there all along.
+    FailNothing();
+    Partition().Set(writer.id, written);
+    EXPECT_EQ(Write(1), 0);
+    EXPECT_TRUE(Stored(writer.id, written));
+}
+
+TEST_P(EachWrite, DoubtsOnceThatARecordWhichItCouldNotReadIsGone)
+{
+    Store(writer.id, writer.recordSize);
+    FailCalls("OemInfo.read");
+    Loader();
+    FailNothing();
+    Partition().Set(writer.id, {});
+    EXPECT_EQ(Write(1), writer.failure);
+    EXPECT_THAT(Calls("OemInfo.write"), IsEmpty());
+    EXPECT_EQ(Write(1), 0);
+}
+
 TEST_P(EachWrite, FromManyThreadsLosesNoPartAndLeavesNoDescriptor)
 {
     const auto openFiles = [] {
@@ -321,7 +351,7 @@ TEST_F(Writes, AnHdcSlotIsWrittenOnlyWithItsModuleId)
     EXPECT_TRUE(Logged("HDCLog fail to write module id to : data/vendor/camera/hdc_moduleId_mode_10"));
     EXPECT_EQ(WriteHdc(*MakeDeviceWithoutFunctions(), 1), -1);
     EXPECT_TRUE(Logged("HDCLog m_customEntry.GetOtp nullptr"));
-    Host::Hal::Functions().GetOtp = [](int, void*, uint32_t) { return 0; };
+    Host::Hal::Functions().GetOtp = [](int, void*, uint32_t) { return false; };
     EXPECT_EQ(WriteHdc(*MakeDevice(), 1), -1);
     EXPECT_TRUE(Logged("HDCLog GetOtp moduleId error"));
     EXPECT_THAT(Calls("OemInfo"), IsEmpty());

@@ -26,7 +26,7 @@ protected:
         functions.GetOtp = [](int, void* otp, uint32_t camera) {
             std::memset(otp, 0xEE, 284);
             std::memcpy(otp, &modules.at(camera).otp, 8);
-            return -1;
+            return false;
         };
         functions.getVCMCode = [](uint32_t camera) { return modules.at(camera).lastPosition; };
         functions.getActuatorAFDefocus = [](uint32_t camera, void* report) {

@@ -21,8 +21,8 @@ std::string Show(const T& argument)
 }
 
 // Fills the entry with a function that notes the entry's position and its arguments, outputs as "out".
-template <size_t kPosition, typename... Params>
-void Spy(int (*&entry)(Params...))
+template <size_t kPosition, typename Result, typename... Params>
+void Spy(Result (*&entry)(Params...))
 {
     entry = [](Params... arguments) {
         std::string call = std::to_string(kPosition);
@@ -36,7 +36,7 @@ void Spy(int (*&entry)(Params...))
         };
         (append(std::type_identity<Params>(), arguments), ...);
         Host::Journal::Note("%s", call.c_str());
-        return kPlatformResult;
+        return static_cast<Result>(kPlatformResult);
     };
 }
 
