@@ -148,9 +148,14 @@ TEST_F(Capture, ThePoolGrowsUnderAWaitingGetAndNoPhotoIsLost)
                       letGo.get_future().wait();
                   }});
     holding.get_future().wait();
-    ForgetHistory();
+
+    // The pool is asked for by the first request's task, by the first get, and then by the second.
+    const auto poolAskedFor = [](size_t times) {
+        return Eventually([times] { return CountLogged("CreateBufferPool: m_jpegBufferSize") == times; });
+    };
+    EXPECT_TRUE(poolAskedFor(2));
     second.Shoot(Named("B"));
-    ASSERT_TRUE(Eventually([] { return Logged("CreateBufferPool: m_jpegBufferSize"); }));
+    EXPECT_TRUE(poolAskedFor(3));
 
     std::atomic<uint32_t> largeSize = 0;
     camera.Shoot({.name = "C", .maxJpegSize = 3 << 20, .develop = [&](const auto& bench) {
