@@ -28,7 +28,7 @@ Kiv::DataTablePtr CurrentCameraCapabilities()
 int DeviceBaseImpl::getLogModeEnable(zq::ZqaIppFrame* frame)
 {
     const auto enable =
-        Query(frame, kGetTagEnumGuards)
+        Query(frame)
             .Get<uint8_t>(CaptureTag("logModeEnable"), Says("%s() plogModeEnable is nullptr!"));
     return enable ? *enable : -1;
 }
@@ -36,7 +36,7 @@ int DeviceBaseImpl::getLogModeEnable(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::getLogModeVersion(zq::ZqaIppFrame* frame)
 {
     KIV_RETURN_IF(frame == nullptr, -1);
-    return Query(frame, kGetTagEnumGuards)
+    return Query(frame)
         .Get<uint8_t>(CapabilityTag("logVersion"), Says("%s() plogModeVersion is nullptr!"))
         .value_or(kDefaultLogVersion);
 }

@@ -106,7 +106,7 @@ int DeviceBaseImpl::getISPAwbGain(zq::ZqaIppFrame* frame, zqa_awb_gain_s* gain, 
     constexpr float kIspUnitGain = 1092.0F;
     constexpr int kTestPatternRunning = 5;
 
-    const Kiv::ByteView control = Query(frame, kGetTagEnumGuards)
+    const Kiv::ByteView control = Query(frame)
                                       .Needs(gain, "gain == nullptr")
                                       .View(AwbFrameControl::kTag, AwbFrameControl::kBlueGain.End(),
                                             Says("%s() pAWBFrameControl is nullptr!"));
@@ -176,7 +176,7 @@ int DeviceBaseImpl::getGamma(zq::ZqaIppFrame* frame, uint32_t* table, int, int)
         KIV_LOGW("%s(%d) null ptr!", KIV_FUNC, __LINE__);
         return -1;
     }
-    auto query = Query(frame, kGetTagEnumGuards);
+    auto query = Query(frame);
     const Kiv::ByteView record = query.View(kIfeGamma, kGammaCurve.End());
     if (!query) {
         return -1;
@@ -233,7 +233,7 @@ int DeviceBaseImpl::GetIFEGtmInfo(zq::ZqaIppFrame* frame, void* out, int)
     constexpr Kiv::Field<Curve> kGtmCurve{512 * sizeof(uint32_t)};
 
     const auto curve =
-        Query(frame, kGetTagEnumGuards)
+        Query(frame)
             .Needs(out, "gtmResult == nullptr")
             .Get({"org.quic.camera.ifegtminfo", "IFEGTMInfo"}, kGtmCurve, Says("%s() gtmInfo is nullptr"));
     return StoreCurve(curve, out);
@@ -244,7 +244,7 @@ int DeviceBaseImpl::GetIFEBGtmInfo(zq::ZqaIppFrame* frame, void* out, int)
     constexpr int kDroppedBits = 4;
 
     auto curve =
-        Query(frame, kGetTagEnumGuards)
+        Query(frame)
             .Needs(out, "bgtmResult == nullptr")
             .Get<Curve>({"org.quic.camera.ifebgtminfo", "IFEBGTMInfo"}, Says("%s() bgtmInfo is nullptr"));
     if (curve) {

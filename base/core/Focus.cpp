@@ -78,7 +78,7 @@ int DeviceBaseImpl::GetAFFaceROIForBokeh(zq::ZqaIppFrame* frame, _zqa_point& poi
 
 bool DeviceBaseImpl::GetAFBypassFaceFlag(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, kGetTagEnumGuards);
+    auto query = Query(frame);
     // Callers rely on true for a null frame.
     return !query || query.IsSet(CaptureTag("afbypassface"), Says("%s() plogModeEnable is nullptr!"));
 }

@@ -15,14 +15,15 @@ namespace ZqCamera {
 // What a query logs when it has no frame, and when it needs the host's tag resolver and has none.
 struct Guards {
     Complaint noFrame = kFrameGuard;
-    Complaint noResolver = kResolverIsNull;
+    Complaint noResolver = kResolverIsNullptr;
 };
 
 // The pairs that many operations share, each named for the wording that sets it apart from the usual pair.
-inline constexpr Guards kNullFrameGuards{.noFrame = kFrameIsNull};
+// The face readers' pair: both say "NULL frame".
+inline constexpr Guards kNullFrameGuards{.noFrame = kFrameIsNull, .noResolver = kResolverIsNull};
+inline constexpr Guards kNullResolverGuards{.noResolver = kResolverIsNull};
 inline constexpr Guards kFramePointerGuards{.noFrame = kFramePointerIsNull};
 inline constexpr Guards kReturnFalseGuards{.noFrame = kFrameGuardFalse};
-inline constexpr Guards kGetTagEnumGuards{.noResolver = kResolverIsNullptr};
 inline constexpr Guards kCustomEntryGuards{.noResolver = kResolverGuard};
 
 // One device operation's access to a frame's metadata: check the frame, resolve the tag, read or write it.

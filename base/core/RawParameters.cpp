@@ -157,13 +157,13 @@ int DeviceBaseImpl::GetSensorModeIndex(zq::ZqaIppFrame* frame, int* smi)
 
 int DeviceBaseImpl::getRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame, kGetTagEnumGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
+    return ReadBitWidth(Query(frame).Needs(bits, kBitsGuard).NeedsResolver(), frame,
                         "unpackRaw16Bpp", bits);
 }
 
 int DeviceBaseImpl::GetSensorRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame, kGetTagEnumGuards).Needs(bits, kBitsGuard).NeedsResolver(), frame,
+    return ReadBitWidth(Query(frame).Needs(bits, kBitsGuard).NeedsResolver(), frame,
                         "RdiRawBpp", bits);
 }
 
@@ -180,7 +180,7 @@ int DeviceBaseImpl::getBlackLevel(zq::ZqaIppFrame* frame, float* levels, int cou
 int DeviceBaseImpl::GetAutoHdrBlackLevel(zq::ZqaIppFrame* frame, float* levels, int count, int cameraIndex,
                                          uint32_t type)
 {
-    return CopyLevels(Query(frame, kGetTagEnumGuards).Needs(levels, kLevelsGuard),
+    return CopyLevels(Query(frame).Needs(levels, kLevelsGuard),
                       CaptureTag("autoHdrBlackLevel").OfCamera(cameraIndex), FirstAutoHdrLevel(type), levels,
                       count, Says("%s AutoHdrBlackLevel is nullptr."));
 }

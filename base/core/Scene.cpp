@@ -80,7 +80,7 @@ bool DeviceBaseImpl::GetFrameSceneMode(zq::ZqaIppFrame* frame, int& mode)
 bool DeviceBaseImpl::GetSoptShapType(zq::ZqaIppFrame* frame, int& type)
 {
     constexpr Tag kTag = CapabilityTag("videoSpotShapeType");
-    auto query = Query(frame, kGetTagEnumGuards);
+    auto query = Query(frame);
     // Callers rely on true for a null frame.
     return !query || query.ConvertOut<uint8_t>(kTag, &type, Says("%s() pShapType is nullptr!")) == 0;
 }

@@ -47,7 +47,7 @@ int StageOf(uint32_t capabilities, int32_t code)
 
 int DeviceBaseImpl::getSensorModeIndex(zq::ZqaIppFrame* frame, int* index)
 {
-    return Query(frame, kGetTagEnumGuards)
+    return Query(frame)
         .Needs(index, "mSensorModeCaps == nullptr")
         .ConvertOut<int32_t>({kSensorSection, "sensor_mode_index"}, index, Says("%s() pData is nullptr!"));
 }
@@ -55,7 +55,7 @@ int DeviceBaseImpl::getSensorModeIndex(zq::ZqaIppFrame* frame, int* index)
 int DeviceBaseImpl::getSensorModeCaps(zq::ZqaIppFrame* frame, uint32_t* caps)
 {
     constexpr Complaint kAbsent = Says("%s() plogModeEnable is nullptr!");
-    auto query = Query(frame, kGetTagEnumGuards).Needs(caps, "sensorModeCaps == nullptr");
+    auto query = Query(frame).Needs(caps, "sensorModeCaps == nullptr");
     if (query.ConvertOut(SensorMode::kTag, SensorMode::kCapabilities, caps, kAbsent) != 0) {
         return -1;
     }
@@ -93,7 +93,7 @@ int DeviceBaseImpl::GetAllSensorStages(zq::ZqaIppFrame* frame, int* stages, int 
 int DeviceBaseImpl::GetSensorframe(zq::ZqaIppFrame* frame, uint32_t& width, uint32_t& height, uint32_t& binX,
                                    uint32_t& binY)
 {
-    const auto mode = Query(frame, kGetTagEnumGuards)
+    const auto mode = Query(frame)
                           .View(SensorMode::kTag.InInputSection(), SensorMode::kBinning.End(),
                                 Says("%s() pChiSensorModeInfo is nullptr!"));
     if (!mode) {

@@ -83,7 +83,7 @@ std::optional<AwbGainParams> FiniteGains(DeviceBase& device, zq::ZqaIppFrame* fr
 int DeviceBaseImpl::GetAeAwbStatistics(zq::ZqaIppFrame* frame, _AE_AWB_Statistics* stats, uint32_t* lumaHist,
                                        uint32_t index)
 {
-    auto query = Query(frame, kGetTagEnumGuards).Needs(stats, "data == nullptr");
+    auto query = Query(frame).Needs(stats, "data == nullptr");
     if (!query) {
         return -1;
     }
@@ -118,7 +118,7 @@ int DeviceBaseImpl::GetAECMatrix(zq::ZqaIppFrame* frame, uint32_t& redCount, uin
                                  uint32_t& blueCount, uint32_t cells)
 {
     using namespace ExposureStatistics;
-    auto query = Query(frame, kGetTagEnumGuards);
+    auto query = Query(frame);
     const size_t elementsSize = cells * kExposureCellSize;
     const ByteView statistics = query.View(kTag, kElementsOffset + elementsSize);
     if (!query) {
@@ -154,7 +154,7 @@ int DeviceBaseImpl::getLumMatrix(zq::ZqaIppFrame* frame, uint32_t* lumMatrix, ui
 
 int DeviceBaseImpl::getHistMatrix(zq::ZqaIppFrame* frame, uint32_t* histMatrix, uint32_t length)
 {
-    auto query = Query(frame, kGetTagEnumGuards).Needs(histMatrix, "histMatrix == nullptr");
+    auto query = Query(frame).Needs(histMatrix, "histMatrix == nullptr");
     if (const void* value = query.Find(kColorHistogramsTag)) {
         KIV_LOG_IF_FAILED(memcpy_s(histMatrix, length, value, length));
     }
@@ -164,7 +164,7 @@ int DeviceBaseImpl::getHistMatrix(zq::ZqaIppFrame* frame, uint32_t* histMatrix, 
 int DeviceBaseImpl::getYChanelHist(zq::ZqaIppFrame* frame, uint32_t* histogram, uint32_t length,
                                    uint32_t index)
 {
-    auto query = Query(frame, kGetTagEnumGuards).Needs(histogram, "histogram == nullptr");
+    auto query = Query(frame).Needs(histogram, "histogram == nullptr");
     const ByteView value = query.View(kLumaHistogramTag.Selecting(index), kLumaBinsOffset + length);
     Kiv::MutableByteView(histogram, length).Put(0, value.Sub(kLumaBinsOffset, length));
     return query.GuardResult();

@@ -18,7 +18,7 @@ float DeviceBaseImpl::GetFrameZoomRatio(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::GetSwicthPointZoomRegion(zq::ZqaIppFrame* frame, int, int index, McxZoomRegions& regions)
 {
     constexpr Kiv::Field<McxZoomRegions> kFirstRegions{0};
-    return Query(frame, kGetTagEnumGuards)
+    return Query(frame)
         .NeedsResolver()
         .Requires(index >= 0, "index < 0")
         .CopyOut(CaptureTag("switchPointdzWindow"), kFirstRegions.At(index), regions, Says("pdata == null"));
