@@ -31,11 +31,12 @@ void KIVProxy::OpenSession(int32_t deviceId)
 void KIVProxy::QueryCapability(DataTablePtr& capability, int32_t deviceId)
 {
     KIV_LOGD("enter deviceId: %d", deviceId);
-    KIV_RETURN_VOID_IF(capability == nullptr);
     if (Init() != 0) {
         KIV_LOGE("KIVProxy init failed");
     }
     InitSession(deviceId);
+    // Without a table the proxy and the session still start; only what the table is for is left out.
+    KIV_RETURN_VOID_IF(capability == nullptr);
     RegisterCapability(capability, deviceId);
 
     if (m_server == nullptr) {

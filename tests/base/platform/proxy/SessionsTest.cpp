@@ -60,13 +60,9 @@ TEST_F(Sessions, CapabilityTablesMeetEachOtherOnce)
     const auto first = AddCamera(0);
     const auto second = AddCamera(2);
     AddCamera(2);
-    Kiv::DataTablePtr none;
-    proxy.QueryCapability(none, 3);
 
     EXPECT_THAT(Calls("DataTable"), ElementsAre(addCap(first, 0, first), addCap(first, 2, second),
                                                 addCap(second, 0, first), addCap(second, 2, second)));
-    EXPECT_TRUE(Logged("W KIVMid: QueryCapability: capability == nullptr is true!"));
-    EXPECT_EQ(proxy.GetCurrentDtMgr(3), nullptr);
     EXPECT_EQ(proxy.GetCurrentDtMgr(0), first);
 
     // Camera 2 is the current one, which one lookup spells -1 and another 0.
@@ -74,6 +70,25 @@ TEST_F(Sessions, CapabilityTablesMeetEachOtherOnce)
     EXPECT_EQ(proxy.GetDatabaseProxy(-1), Session(2).database);
     EXPECT_EQ(proxy.GetEventAgency(0), Session(0).events);
     EXPECT_EQ(proxy.GetSession(0).get(), &Session(2));
+}
+
+TEST_F(Sessions, AQueryWithoutATableStillStartsTheProxyAndTheSession)
+{
+    Host::Phone::WriteFile(kProductNameFile, "ARA");
+    Kiv::DataTablePtr none;
+    proxy.QueryCapability(none, 3);
+
+    EXPECT_THAT(Calls("Server"), ElementsAre("Server.SetProductName(ARA)", "Server.Start()"));
+    EXPECT_THAT(Calls("Session3"),
+                ElementsAre("Session3.Init()", "Session3.SetCalibrationData()", "Session3.FinishSetup()"));
+    EXPECT_TRUE(Logged("W KIVMid: QueryCapability: capability == nullptr is true!"));
+    EXPECT_THAT(Calls("DataTable"), IsEmpty());
+    EXPECT_EQ(proxy.GetCurrentDtMgr(3), nullptr);
+    EXPECT_EQ(proxy.GetSession(3).get(), &Session(3));
+
+    // The table that comes later is taken as the camera's first.
+    const auto table = AddCamera(3);
+    EXPECT_EQ(proxy.GetCurrentDtMgr(3), table);
 }
 
 TEST_F(Sessions, WithoutAServerEveryStepSaysSoAndGoesOn)
