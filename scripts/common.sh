@@ -24,12 +24,26 @@ need() {
     done
     [[ ${#missing[@]} -gt 0 ]] || return 0
 
+    # The package tools' progress goes to a log, which is shown only when the install fails.
+    local log=build/install.log start
+    mkdir -p build
+    touch "$log"
+    start=$(($(wc -l <"$log") + 1))
     echo "Installing ${missing[*]}"
-    if [[ ${missing[*]} == *:arm64* ]]; then
-        as_root dpkg --add-architecture arm64
+    if ! install_packages "${missing[@]}" >>"$log" 2>&1; then
+        tail -n "+$start" "$log" >&2
+        echo "Installing ${missing[*]} failed. What the package tools said is kept in $log." >&2
+        return 1
     fi
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# install_packages PACKAGE...
+install_packages() {
+    if [[ $* == *:arm64* ]]; then
+        as_root dpkg --add-architecture arm64 || return
+    fi
+    as_root apt-get update -qq || return
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
 }
 
 # configure PRESET [CMAKE OPTION...]
