@@ -27,6 +27,9 @@ public:
     // What the partition last said for certain. A failed call drops the bytes, but does not change this.
     bool IsKnownToBeStored() const { return m_knownToBeStored; }
     void SetKnownToBeStored(bool stored) { m_knownToBeStored = stored; }
+    // Whether the last info call for it failed, so that it is absent without anyone knowing what is stored.
+    bool IsInDoubt() const { return m_inDoubt; }
+    void SetInDoubt(bool inDoubt) { m_inDoubt = inDoubt; }
 
 private:
     struct Free {
@@ -35,6 +38,7 @@ private:
     std::unique_ptr<uint8_t, Free> m_data;
     uint32_t m_size = 0;
     bool m_knownToBeStored = false;
+    bool m_inDoubt = false;
 };
 
 enum manufacture_mode : int32_t { MANUFACTURE_NODE0, MANUFACTURE_NODE1, MANUFACTURE_NODE2 };
@@ -45,7 +49,8 @@ public:
     static constexpr uint32_t kSectionBytes = 65024;
     static constexpr uint32_t kFrontTofSections = 5;
 
-    // These answer 0, also for an absent record, or -1. A failed info call counts as an absent record.
+    // These answer 0, also for an absent record, or -1. A failed info call counts as an absent record, but
+    // leaves it in doubt.
     int loadHdcData() REQUIRES(mMutex);
     int loadAFCData() REQUIRES(mMutex);
     int loadOISData() REQUIRES(mMutex);

@@ -24,15 +24,15 @@ struct ModuleIdOtp {
     uint8_t reserved40[4];
 };
 
-// A loader answers 0 both when there is no record and when the library failed to say. So a write does not
-// start from zeros on that answer when the record was stored as far as anyone knew. One that really has been
-// erased fails this write only.
+// A loader answers 0 both when there is no record and when the library failed to say. A write starts from
+// zeros only when the library said so, and not even then when the record was stored as far as anyone knew.
+// One that really has been erased fails this write only.
 int ReloadForMerge(__oemInfoLib& oem, int (__oemInfoLib::*load)(), const KeptRecord& record)
     REQUIRES(oem.mMutex)
 {
     const bool wasStored = record.IsKnownToBeStored();
     const int result = (oem.*load)();
-    return result == 0 && !record && wasStored ? -1 : result;
+    return result == 0 && !record && (wasStored || record.IsInDoubt()) ? -1 : result;
 }
 
 // As far as both reach.

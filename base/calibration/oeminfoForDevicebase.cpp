@@ -144,6 +144,7 @@ __oemInfoLib::RecordInfo __oemInfoLib::InfoOf(oeminfo_type id) const
 
 int __oemInfoLib::Refresh(KeptRecord& record, oeminfo_type id, const RecordInfo& info, LogSite site) const
 {
+    record.SetInDoubt(info.result != 0);
     if (info.result == 0) {
         record.SetKnownToBeStored(info.IsPresent());
     }

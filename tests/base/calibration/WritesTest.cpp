@@ -20,6 +20,7 @@ struct Writer {
     int parts;
     int callsPerWrite;
     int failure;
+    const char* readError;
     int (*write)(DeviceBase& device, int part);
     void (*apply)(Bytes& record, int part);
 };
@@ -70,9 +71,12 @@ void ApplyOis(Bytes& record, int half)
     record.Put(20 * half, std::array{-1, 2, half, 8000, 8100});
 }
 
-constexpr Writer kHdcWriter{"Hdc", kHdc, "(329", 50200, 5, 7, -1, WriteHdc, ApplyHdc};
-constexpr Writer kAfcWriter{"Afc", kAfc, "(203", 60, 5, 3, -1, WriteAfc, ApplyAfc};
-constexpr Writer kOisWriter{"Ois", kOis, "(204", 40, 2, 3, 1, WriteOis, ApplyOis};
+constexpr Writer kHdcWriter{
+    "Hdc", kHdc, "(329", 50200, 5, 7, -1, "HDCLog read hdc raw data error! ret =-1", WriteHdc, ApplyHdc};
+constexpr Writer kAfcWriter{
+    "Afc", kAfc, "(203", 60, 5, 3, -1, "read afc oeminfo error, nothing written", WriteAfc, ApplyAfc};
+constexpr Writer kOisWriter{
+    "Ois", kOis, "(204", 40, 2, 3, 1, "OIS Result read from oem failed, nothing written", WriteOis, ApplyOis};
 
 class Writes : public CalibrationTest {
 protected:
@@ -141,10 +145,6 @@ TEST_P(EachWrite, ChangesItsOwnPartAndNothingElse)
 
 TEST_P(EachWrite, StartsFromZerosWhereNothingIsStored)
 {
-    // A library may well answer with an error for a record that it does not have.
-    Host::Faults::SetJudge([this](const std::string& call) {
-        return call.starts_with("OemInfo.info") && Partition().Get(writer.id).empty() ? kFault : 0;
-    });
     EXPECT_EQ(Write(writer.parts - 1), 0);
     EXPECT_TRUE(Stored(writer.id, With(Bytes(writer.recordSize), writer, writer.parts - 1)));
 }
@@ -199,6 +199,19 @@ TEST_P(EachWrite, ReportsEveryFailedCallAndLosesNothingByIt)
     }
 }
 
+TEST_P(EachWrite, WritesNothingWhileTheInfoCallsFail)
+{
+    // The other cameras' parts are stored, but no info call has answered since start-up.
+    const Bytes before = Store(writer.id, writer.recordSize);
+    FailCalls("OemInfo.info");
+    for (int part = 0; part < writer.parts; ++part) {
+        EXPECT_EQ(Write(part), writer.failure) << part;
+    }
+    EXPECT_EQ(CountLogged(writer.readError), static_cast<size_t>(writer.parts));
+    EXPECT_THAT(Calls("OemInfo.write"), IsEmpty());
+    EXPECT_TRUE(Stored(writer.id, before));
+}
+
 TEST_P(EachWrite, ReloadsAfterAFailedInfoCallAtStartUp)
 {
     const Bytes before = Store(writer.id, writer.recordSize);
@@ -227,7 +240,9 @@ TEST_P(EachWrite, WritesNothingForAsLongAsAStoredRecordCannotBeRead)
 
 TEST_P(EachWrite, RemembersAFirstWriteThatItCouldNotReadBack)
 {
-    FailCalls("OemInfo.info");
+    Host::Faults::SetJudge([](const std::string& call) {
+        return call.starts_with("OemInfo.info") && !Calls("OemInfo.write").empty() ? kFault : 0;
+    });
     EXPECT_EQ(Write(1), writer.failure);
     EXPECT_EQ(Write(0), writer.failure);
     EXPECT_EQ(Calls("OemInfo.write").size(), 1U);
