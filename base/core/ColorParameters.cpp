@@ -130,15 +130,16 @@ int DeviceBaseImpl::getISPAwbGain(zq::ZqaIppFrame* frame, zqa_awb_gain_s* gain, 
 
 int DeviceBaseImpl::GetEepromOtpFactor(zq::ZqaIppFrame* frame, float* factors, int)
 {
-    return CopyRatios(Query(frame).Needs(factors, kFactorsGuard),
+    return CopyRatios(Query(frame, kNullResolverGuards).Needs(factors, kFactorsGuard),
                       {"org.quic.camera.eepromOtpFactor", "AwbOtp"}, factors, "AIAWB otp",
                       Says("%s() peepromOtpFactor is NULL!"));
 }
 
 int DeviceBaseImpl::GetQawbFactor(zq::ZqaIppFrame* frame, float* factors, int)
 {
-    return CopyRatios(Query(frame).Needs(factors, kFactorsGuard), {"org.quic.camera.qawbFactor", "Qawb"},
-                      factors, "qcom AIAWB", Says("%s() pQawbFactor is NULL!"));
+    return CopyRatios(Query(frame, kNullResolverGuards).Needs(factors, kFactorsGuard),
+                      {"org.quic.camera.qawbFactor", "Qawb"}, factors, "qcom AIAWB",
+                      Says("%s() pQawbFactor is NULL!"));
 }
 
 int DeviceBaseImpl::getCCMatrix(zq::ZqaIppFrame* frame, int* ccm, int count, int)
@@ -162,12 +163,12 @@ int DeviceBaseImpl::getIPECC13(zq::ZqaIppFrame* frame, float* ccm, int)
 
 int DeviceBaseImpl::getCCMatrix(zq::ZqaIppFrame* frame, float* ccm, int, int)
 {
-    return CopyIspMatrix(Query(frame).Needs(ccm, kMatrixGuard), "CC13Info", ccm);
+    return CopyIspMatrix(Query(frame, kNullResolverGuards).Needs(ccm, kMatrixGuard), "CC13Info", ccm);
 }
 
 int DeviceBaseImpl::getIFECCMatrix(zq::ZqaIppFrame* frame, float* ccm, int, int)
 {
-    return CopyIspMatrix(Query(frame).Needs(ccm, kMatrixGuard), "IFE_CC13Info", ccm);
+    return CopyIspMatrix(Query(frame, kNullResolverGuards).Needs(ccm, kMatrixGuard), "IFE_CC13Info", ccm);
 }
 
 int DeviceBaseImpl::getGamma(zq::ZqaIppFrame* frame, uint32_t* table, int, int)
@@ -193,7 +194,7 @@ int DeviceBaseImpl::GetGamma(zq::ZqaIppFrame* frame, GammaParam* gamma, int came
 {
     constexpr uint32_t kFullScale = 1023;
 
-    auto query = Query(frame).Needs(gamma, "gamma == nullptr");
+    auto query = Query(frame, kNullResolverGuards).Needs(gamma, "gamma == nullptr");
     const Kiv::ByteView record = query.View(kIfeGamma.OfCamera(cameraIndex), kGammaCurve.End());
     if (!record) {
         return query.GuardResult();

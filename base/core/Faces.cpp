@@ -164,8 +164,8 @@ int CopyValuesByFace(FrameQuery query, const Tag& tag, Record* out, Complaint ab
 
 int DeviceBaseImpl::getFaceCount(zq::ZqaIppFrame* frame, int& count)
 {
-    return Query(frame).CopyOut(kOemFacesTag, Field<int>{OemFaces::kCount.offset}, count,
-                                "pFaceROIInfo == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(kOemFacesTag, Field<int>{OemFaces::kCount.offset}, count, "pFaceROIInfo == nullptr");
 }
 
 int DeviceBaseImpl::getFaceInfo(zq::ZqaIppFrame* frame, _zqa_algo_faceinfos* faces)
@@ -284,7 +284,7 @@ std::optional<PreviewWindow> DeviceBaseImpl::FindPreviewWindow(zq::ZqaIppFrame* 
     uint32_t byteSize = 0;
     frame->getFrameSizeInfo(&geometry.frame.width, &geometry.frame.height, &byteSize, 0);
     constexpr Complaint kNoCrop = Says("%s() get com.qti.cropregions.crop_regions fail");
-    if (Query(frame, {}, KIV_HERE).CopyOut(kUserCropTag, geometry.userCrop, kNoCrop) != 0 ||
+    if (Query(frame, kNullResolverGuards, KIV_HERE).CopyOut(kUserCropTag, geometry.userCrop, kNoCrop) != 0 ||
         GetActiveArraySize(0, geometry.mainActiveArray) != 0) {
         return std::nullopt;
     }
@@ -347,15 +347,16 @@ int DeviceBaseImpl::GetFaceRectInfo(zq::ZqaIppFrame* frame, fDResultForPortraitI
 
 int DeviceBaseImpl::GetFaceEulerAngles(zq::ZqaIppFrame* frame, eulerAnglesInfoResult* angles)
 {
-    return CopyValuesByFace(Query(frame, {.noFrame = kSilent}).Needs(angles, "angles == nullptr"),
-                            CaptureTag("veltoFaceEulerAngles"), angles,
-                            Says("get euler angle failed. return."));
+    return CopyValuesByFace(
+        Query(frame, {.noFrame = kSilent, .noResolver = kResolverIsNull}).Needs(angles, "angles == nullptr"),
+        CaptureTag("veltoFaceEulerAngles"), angles, Says("get euler angle failed. return."));
 }
 
 int DeviceBaseImpl::GetFaceFaceRolls(zq::ZqaIppFrame* frame, faceRollsInfoResult* rolls)
 {
-    return CopyValuesByFace(Query(frame, {.noFrame = kSilent}).Needs(rolls, "rolls == nullptr"),
-                            CaptureTag("veltoFaceRolls"), rolls, Says("get faceroll failed. return."));
+    return CopyValuesByFace(
+        Query(frame, {.noFrame = kSilent, .noResolver = kResolverIsNull}).Needs(rolls, "rolls == nullptr"),
+        CaptureTag("veltoFaceRolls"), rolls, Says("get faceroll failed. return."));
 }
 
 int DeviceBaseImpl::SetVmFaceMaskResult(zq::ZqaIppFrame* frame, FaceMaskIppResult result)

@@ -43,6 +43,9 @@ constexpr Kiv::Field<uint32_t> kTrailingValue{3668};
 constexpr Kiv::Field<uint32_t> kButtonZoom{4372};
 static_assert(kFirstCamera.offset + offsetof(ZoomCamera, noMarginCrop) == 128 && kFirstCamera.End() == 216);
 
+// The conversion answers nothing, so its guard line has no result.
+constexpr Complaint kNoFrameToConvert = Says("frame == nullptr is true!");
+
 constexpr size_t kCameraStride = 456;
 constexpr int kCameraCount = 8;
 constexpr int kSatCameraCount = 4;
@@ -159,7 +162,7 @@ int DeviceBaseImpl::GetRealTimeIspZoomInfo(zq::ZqaIppFrame* frame, pp_output_cap
 void DeviceBaseImpl::ConvertInputMetadata(zq::ZqaIppFrame* frame, void* satInput)
 {
     KIV_RETURN_VOID_IF(satInput == nullptr);
-    auto query = Query(frame);
+    auto query = Query(frame, {.noFrame = kNoFrameToConvert});
     const Kiv::ByteView input = FindZoomInput(query);
     if (!input) {
         return;

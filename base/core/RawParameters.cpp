@@ -157,14 +157,12 @@ int DeviceBaseImpl::GetSensorModeIndex(zq::ZqaIppFrame* frame, int* smi)
 
 int DeviceBaseImpl::getRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame).Needs(bits, kBitsGuard).NeedsResolver(), frame,
-                        "unpackRaw16Bpp", bits);
+    return ReadBitWidth(Query(frame).Needs(bits, kBitsGuard).NeedsResolver(), frame, "unpackRaw16Bpp", bits);
 }
 
 int DeviceBaseImpl::GetSensorRawBitWidth(zq::ZqaIppFrame* frame, int* bits)
 {
-    return ReadBitWidth(Query(frame).Needs(bits, kBitsGuard).NeedsResolver(), frame,
-                        "RdiRawBpp", bits);
+    return ReadBitWidth(Query(frame).Needs(bits, kBitsGuard).NeedsResolver(), frame, "RdiRawBpp", bits);
 }
 
 int DeviceBaseImpl::getBlackLevel(zq::ZqaIppFrame* frame, int16_t* levels, int count, int cameraIndex)
@@ -215,7 +213,7 @@ int DeviceBaseImpl::GetWhiteLevel(zq::ZqaIppFrame* frame, int* levels, int count
 
 int DeviceBaseImpl::GetDGain(zq::ZqaIppFrame* frame, float* dgain)
 {
-    return Query(frame)
+    return Query(frame, kNullResolverGuards)
         .Needs(dgain, "dgain == nullptr")
         .ConvertOut<float>({"com.qti.sensorbps", "gain"}, dgain, "ISPDigitalGain == nullptr");
 }

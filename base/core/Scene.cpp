@@ -21,7 +21,7 @@ int DeviceBaseImpl::getAecHDRRecommdation(zq::ZqaIppFrame* frame, uint8_t& recom
 // An application sets either the two modes or, if it is newer, a template.
 int DeviceBaseImpl::GetFrameWaterMark(zq::ZqaIppFrame* frame, uint8_t& flag)
 {
-    auto query = Query(frame);
+    auto query = Query(frame, kNullResolverGuards);
     const auto frameMode = query.Get<uint8_t>(CaptureTag("frameWaterMarkMode"));
     const auto lensMode = query.Get<uint8_t>(CaptureTag("lensInfoWaterMarkMode"));
     const auto chosenTemplate = query.Get<uint8_t>(CaptureTag("templateWaterMarkEnable"));
@@ -87,7 +87,7 @@ bool DeviceBaseImpl::GetSoptShapType(zq::ZqaIppFrame* frame, int& type)
 
 int64_t DeviceBaseImpl::GetAiCaptureTimeIndex(zq::ZqaIppFrame* frame)
 {
-    return Query(frame)
+    return Query(frame, kNullResolverGuards)
         .Get<int64_t>(CaptureTag("timeIndex").InInputSection(), "pTimeIndex == nullptr")
         .value_or(-1);
 }

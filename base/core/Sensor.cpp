@@ -93,9 +93,8 @@ int DeviceBaseImpl::GetAllSensorStages(zq::ZqaIppFrame* frame, int* stages, int 
 int DeviceBaseImpl::GetSensorframe(zq::ZqaIppFrame* frame, uint32_t& width, uint32_t& height, uint32_t& binX,
                                    uint32_t& binY)
 {
-    const auto mode = Query(frame)
-                          .View(SensorMode::kTag.InInputSection(), SensorMode::kBinning.End(),
-                                Says("%s() pChiSensorModeInfo is nullptr!"));
+    const auto mode = Query(frame).View(SensorMode::kTag.InInputSection(), SensorMode::kBinning.End(),
+                                        Says("%s() pChiSensorModeInfo is nullptr!"));
     if (!mode) {
         return -1;
     }
@@ -145,12 +144,14 @@ int DeviceBaseImpl::GetApertureVal(zq::ZqaIppFrame* frame, float& aperture)
 
 int DeviceBaseImpl::GetapertureLevel(zq::ZqaIppFrame* frame, int& level)
 {
-    return Query(frame).CopyOut(CaptureTag("apertureValue"), level, Says("%s() apertureValue is NULL!"));
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("apertureValue"), level, Says("%s() apertureValue is NULL!"));
 }
 
 int DeviceBaseImpl::getMotionSpeed(zq::ZqaIppFrame* frame, float& speed)
 {
-    if (Query(frame).CopyOut(CaptureTag("motionSpeedValue"), speed, "motionSpeed == nullptr") != 0) {
+    if (Query(frame, kNullResolverGuards)
+            .CopyOut(CaptureTag("motionSpeedValue"), speed, "motionSpeed == nullptr") != 0) {
         return -1;
     }
     KIV_LOGD("%s MotionSpeed is %f", KIV_FUNC, speed);
@@ -159,17 +160,18 @@ int DeviceBaseImpl::getMotionSpeed(zq::ZqaIppFrame* frame, float& speed)
 
 int DeviceBaseImpl::getGyroSpeed(zq::ZqaIppFrame* frame, float& speed)
 {
-    return Query(frame).CopyOut(CaptureTag("aecGyroSpeed"), speed, "gyroSpeed == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("aecGyroSpeed"), speed, "gyroSpeed == nullptr");
 }
 
 int DeviceBaseImpl::getMotionState(zq::ZqaIppFrame* frame, int8_t& state)
 {
-    return Query(frame).CopyOut(kMotionTag, state, "motionState == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(kMotionTag, state, "motionState == nullptr");
 }
 
 int DeviceBaseImpl::getMotionStat(zq::ZqaIppFrame* frame, uint8_t& state)
 {
-    return Query(frame).CopyOut(kMotionTag, state, Says("%s() motionStat is NULL!"));
+    return Query(frame, kNullResolverGuards).CopyOut(kMotionTag, state, Says("%s() motionStat is NULL!"));
 }
 
 }  // namespace ZqCamera

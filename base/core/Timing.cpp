@@ -65,8 +65,8 @@ int DeviceBaseImpl::GetUrgentCapSkipLp(zq::ZqaIppFrame* frame)
 
 int DeviceBaseImpl::getLutInfo(zq::ZqaIppFrame* frame, ScaleLutInfo& info)
 {
-    return Query(frame).CopyOut(CaptureTag("scaleLutInfo").Realtime(), info,
-                                Says("%s() get scale lut tag fail"));
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("scaleLutInfo").Realtime(), info, Says("%s() get scale lut tag fail"));
 }
 
 }  // namespace ZqCamera
