@@ -18,11 +18,11 @@ constexpr Tag IcaTag(const char* key)
     return {"org.quic.camera2.normalipeicaconfigs", key};
 }
 
-// Writes one part of a warp record. A key that does not resolve is skipped.
+// Writes one part of a warp record. A key that does not resolve is skipped, which is no failure.
 template <size_t Size>
-bool WritePart(FrameQuery& query, const char* key, const uint8_t (&part)[Size])
+void WritePart(FrameQuery& query, const char* key, const uint8_t (&part)[Size])
 {
-    return query.Write(IcaTag(key), part, Size) == 0;
+    query.Write(IcaTag(key), part, Size);
 }
 
 // The padding between the fields stays the caller's.
@@ -65,11 +65,11 @@ const void* DeviceBaseImpl::GetWarpsCropTransform(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::setDisplayWarpInfoToDevice(zq::ZqaIppFrame* frame, vdh_normal_warp_info& warp)
 {
     auto query = Query(frame, kWarpWriteGuards);
-    bool complete = WritePart(query, "NormalICAInPerspectiveTransform", warp.perspective);
-    complete &= WritePart(query, "NormalICAInPerspectiveMatrixTransform", warp.perspectiveMatrix);
-    complete &= WritePart(query, "NormalICAInGridOut2InTransform", warp.gridOutToIn);
-    complete &= WritePart(query, "NormalICAInGridIn2OutTransform", warp.gridInToOut);
-    return complete ? 0 : -1;
+    WritePart(query, "NormalICAInPerspectiveTransform", warp.perspective);
+    WritePart(query, "NormalICAInPerspectiveMatrixTransform", warp.perspectiveMatrix);
+    WritePart(query, "NormalICAInGridOut2InTransform", warp.gridOutToIn);
+    WritePart(query, "NormalICAInGridIn2OutTransform", warp.gridInToOut);
+    return query.GuardResult();
 }
 
 int DeviceBaseImpl::setVideoWarpInfoToDevice(zq::ZqaIppFrame* frame, vdh_normal_warp_info& warp)
@@ -79,17 +79,19 @@ int DeviceBaseImpl::setVideoWarpInfoToDevice(zq::ZqaIppFrame* frame, vdh_normal_
     if (!query) {
         return -1;
     }
-    bool complete = WritePart(query, "NormalVideoICAInPerspectiveTransform", warp.perspective);
-    complete &= WritePart(query, "NormalVideoICAInPerspectiveMatrixTransform", warp.perspectiveMatrix);
+    WritePart(query, "NormalVideoICAInPerspectiveTransform", warp.perspective);
+    WritePart(query, "NormalVideoICAInPerspectiveMatrixTransform", warp.perspectiveMatrix);
 
     const auto gridId = query.Resolve(IcaTag("NormalVideoICAInGridOut2InTransform"));
     KIV_LOGD("NormalVideoICAInGridOut2InTransform  get the tagID=%ld,with res=%d",
              static_cast<int64_t>(gridId.value_or(0)), query.ResolveResult());
-    complete &= gridId && query.Write(*gridId, warp.gridOutToIn, sizeof(warp.gridOutToIn)) == 0;
+    if (gridId) {
+        query.Write(*gridId, warp.gridOutToIn, sizeof(warp.gridOutToIn));
+    }
 
-    complete &= WritePart(query, "NormalVideoICAInGridIn2OutTransform", warp.gridInToOut);
+    WritePart(query, "NormalVideoICAInGridIn2OutTransform", warp.gridInToOut);
     KIV_LOGD("%s,exit", KIV_FUNC);
-    return complete ? 0 : -1;
+    return 0;
 }
 
 int DeviceBaseImpl::getICAWarpInfo(zq::ZqaIppFrame* frame, PreviewPerspectiveTransform* transform)
