@@ -223,7 +223,7 @@ void FillAfExif(AfExifEntry& entry, const Sources3A& sources)
     const ByteView afd = sources.afdInfo;
     const uint64_t cells = uint64_t{afd.Get(AfdFrameInfo::kColumns)} * afd.Get(AfdFrameInfo::kRows);
     if (cells == 1 || cells == AfExifEntry::kGridCells) {
-        entry.single = AfdPairAt(afd, cells / 2);
+        entry.single = AfdPairAt(afd, 0);
     }
     if (cells == AfExifEntry::kGridCells) {
         for (size_t cell = 0; cell < cells; ++cell) {

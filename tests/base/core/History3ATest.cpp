@@ -158,7 +158,7 @@ protected:
     {
         record.Words(at, afExif, {0x8c, 0x90, 0x94, 0x98, 0x9c, 0x10, 0x14, 0x18, 0x1c, 0x20, 0x24, 0x28});
         record.Words(at + 48, afExif, {0xa4, 0xa0, 0xa8, 0xac, 0xb0, 0xb4})
-            .Put(at + 72, std::array{104, 204});
+            .Put(at + 72, std::array{100, 200});
         record.Words(at + 80, afExif, {4, 0xb8, 0xbc, 0xc0, 0xc4, 0xc8});
         for (int i = 0; i < 9; ++i) {
             record.Put(at + 104 + 8 * i, std::array{100 + i, 200 + i});
@@ -272,7 +272,7 @@ TEST_F(History3A, TheRingsWrapAndKeepWhatAnAbsentSourceWouldHaveWritten)
     EXPECT_EQ(record.Get<uint16_t>(kAfRing + 48), 30);
     EXPECT_EQ(record.Get<int32_t>(kAecRing + 34), 60);
     EXPECT_EQ(record.Get<int32_t>(kAecRing), 250);
-    EXPECT_EQ(record.Get<int32_t>(kAfExifRing + 72), 104);
+    EXPECT_EQ(record.Get<int32_t>(kAfExifRing + 72), 100);
 
     Record expected(581);
     expected.Text(429, "a_long_sensor_").Put(22, 60).Put(224, uint8_t{30}).Put(409, 5);
@@ -307,16 +307,19 @@ TEST_F(History3A, SkipsAFrameOnlyWhileExposureAndFocusAreBothSettled)
 
 TEST_F(History3A, OnlyAnAfdGridOfOneOrNineCellsHasASingleValue)
 {
-    // The last product is 9 in 32 bits.
-    for (const auto& [columns, rows, single] :
-         {std::tuple{1U, 1U, 100}, {2U, 2U, 0}, {9U, 1U, 104}, {0x80000003U, 0x80000003U, 0}}) {
+    // Nine cells give their first pair to the single-value places too. The last product is 9 in 32 bits.
+    for (const auto& [columns, rows, singleA, singleB, gridA] : {std::tuple{1U, 1U, 100, 200, 0},
+                                                                 {2U, 2U, 0, 0, 0},
+                                                                 {9U, 1U, 100, 200, 100},
+                                                                 {0x80000003U, 0x80000003U, 0, 0, 0}}) {
         SetAfd(columns, rows);
         Device().Save3AHistoryInfo(frame, 0, 0);
         const auto bytes = Last3AHistory().record;
         const ByteView record(bytes.data(), bytes.size());
         EXPECT_EQ(record.Get<int32_t>(225), 100);
-        EXPECT_EQ(record.Get<int32_t>(305), single);
-        EXPECT_EQ(record.Get<int32_t>(337), single == 104 ? 100 : 0);
+        EXPECT_EQ(record.Get<int32_t>(305), singleA);
+        EXPECT_EQ(record.Get<int32_t>(309), singleB);
+        EXPECT_EQ(record.Get<int32_t>(337), gridA);
     }
 
     frame.Set(kAfdInfo, Bytes(40).Put(8, std::array{3, 3}));  // no arrays
