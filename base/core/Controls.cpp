@@ -145,10 +145,12 @@ int DeviceBaseImpl::SetCaptureTimestamp(zq::ZqaIppFrame* frame, int64_t timestam
     return query.Write(Tag(*id).Selecting(kCaptureTimeSelector), &timestamp);
 }
 
+// A tag that does not resolve fails without a word, as it does for the writers.
 int DeviceBaseImpl::GetCaptureTimestamp(zq::ZqaIppFrame* frame, int64_t& timestamp)
 {
-    if (Query(frame, kCustomEntryGuards)
-            .CopyOut(kCaptureTimeTag, timestamp, Says("%s(), captureTimestamp is NULL!")) != 0) {
+    auto query = Query(frame, kCustomEntryGuards);
+    const auto id = query.Resolve(kCaptureTimeTag);
+    if (!id || query.CopyOut(*id, timestamp, Says("%s(), captureTimestamp is NULL!")) != 0) {
         return -1;
     }
     KIV_LOGD("devicebase get, %s() framenum:%d, captureTimestamp = %" PRId64, KIV_FUNC, frame->getFrameNum(0),

@@ -136,6 +136,11 @@ TEST_F(Controls, TheThumbnailSizeAndTheTimestampAreReadBack)
     Sweep(OPERATION(GetCaptureTimestamp(frame, out)),
           {.noFunctions = {-1, "m_customEntry.GetTagEnum == nullptr"},
            .noMetadata = {-1, "GetCaptureTimestamp(), captureTimestamp is NULL!"}});
+
+    // Only a value that the frame lacks is worth a warning.
+    Host::Hal::HideTag(kCaptureSection, "capture_time_info");
+    ExpectAnswer(OPERATION(GetCaptureTimestamp(frame, out)), Device(), frame, {-1});
+    EXPECT_THAT(LogLines(), IsEmpty());
 }
 
 TEST_F(Controls, TheIrNodeAlwaysGetsOneHundredBytes)
