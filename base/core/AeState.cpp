@@ -31,27 +31,29 @@ int EvTypeOf(int stops)
 
 int DeviceBaseImpl::getAECaptureIntent(zq::ZqaIppFrame* frame, uint8_t& intent)
 {
-    return Query(frame).CopyOut(CaptureTag("aecCaptureIntent"), intent, "capIntent == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("aecCaptureIntent"), intent, "capIntent == nullptr");
 }
 
 int DeviceBaseImpl::getAEAeState(zq::ZqaIppFrame* frame, uint8_t& state)
 {
-    return Query(frame).CopyOut(CaptureTag("aecAEState"), state, "aeState == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("aecAEState"), state, "aeState == nullptr");
 }
 
 int DeviceBaseImpl::getAEFlashState(zq::ZqaIppFrame* frame, uint8_t& state)
 {
-    return Query(frame).CopyOut(CaptureTag("aecFlashState"), state, "flashState == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("aecFlashState"), state, "flashState == nullptr");
 }
 
 int DeviceBaseImpl::getAEAeMode(zq::ZqaIppFrame* frame, uint8_t& mode)
 {
-    return Query(frame).CopyOut(CaptureTag("aecAEMode"), mode, "aeMode == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("aecAEMode"), mode, "aeMode == nullptr");
 }
 
 int DeviceBaseImpl::getAEAeLock(zq::ZqaIppFrame* frame, uint8_t& lock)
 {
-    return Query(frame).CopyOut(CaptureTag("aecAELock"), lock, "aeLock == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("aecAELock"), lock, "aeLock == nullptr");
 }
 
 bool DeviceBaseImpl::GetAEConvergeState(zq::ZqaIppFrame* frame)
@@ -62,8 +64,8 @@ bool DeviceBaseImpl::GetAEConvergeState(zq::ZqaIppFrame* frame)
 
 uint32_t DeviceBaseImpl::GetAEFrameType(zq::ZqaIppFrame* frame)
 {
-    const auto type =
-        Query(frame).Get<uint32_t>(CaptureTag("FrameType"), Says("ae frame type nullptr").WithFile());
+    const auto type = Query(frame, kNullResolverGuards)
+                          .Get<uint32_t>(CaptureTag("FrameType"), Says("ae frame type nullptr").WithFile());
     if (!type) {
         return static_cast<uint32_t>(-1);
     }
@@ -73,12 +75,13 @@ uint32_t DeviceBaseImpl::GetAEFrameType(zq::ZqaIppFrame* frame)
 
 int DeviceBaseImpl::getAIAELabel(zq::ZqaIppFrame* frame, int& label)
 {
-    return Query(frame).CopyOut(CaptureTag("AIAELabel"), label, "pAIAELabel == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("AIAELabel"), label, "pAIAELabel == nullptr");
 }
 
 int DeviceBaseImpl::getAIAEDeltaEV(zq::ZqaIppFrame* frame, float& deltaEv)
 {
-    if (Query(frame).CopyOut(CaptureTag("aecAIAEDeltaEV"), deltaEv, "AecAIAEDeltaEV == nullptr") != 0) {
+    if (Query(frame, kNullResolverGuards)
+            .CopyOut(CaptureTag("aecAIAEDeltaEV"), deltaEv, "AecAIAEDeltaEV == nullptr") != 0) {
         return -1;
     }
     KIV_LOGD("%s deltaEV is %f", KIV_FUNC, deltaEv);
@@ -87,17 +90,18 @@ int DeviceBaseImpl::getAIAEDeltaEV(zq::ZqaIppFrame* frame, float& deltaEv)
 
 int DeviceBaseImpl::getAecSpeed(zq::ZqaIppFrame* frame, float& speed)
 {
-    return Query(frame).CopyOut(CaptureTag("aecSpeed"), speed, "speed == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("aecSpeed"), speed, "speed == nullptr");
 }
 
 int DeviceBaseImpl::getAecRatio(zq::ZqaIppFrame* frame, float& ratio)
 {
-    return Query(frame).CopyOut(CaptureTag("aecRatio"), ratio, "ratio == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("aecRatio"), ratio, "ratio == nullptr");
 }
 
 int DeviceBaseImpl::GetAECFaceEV(zq::ZqaIppFrame* frame, int& ev)
 {
-    return Query(frame).CopyOut(CaptureTag("aecFaceEv"), ev, Says("%s() pAECFaceEV is NULL!"));
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("aecFaceEv"), ev, Says("%s() pAECFaceEV is NULL!"));
 }
 
 int DeviceBaseImpl::GetAECIsTripod(zq::ZqaIppFrame* frame, uint32_t& isTripod)
@@ -108,7 +112,7 @@ int DeviceBaseImpl::GetAECIsTripod(zq::ZqaIppFrame* frame, uint32_t& isTripod)
 int DeviceBaseImpl::GetExposureCompValue(zq::ZqaIppFrame* frame, int& compensation)
 {
     constexpr Complaint kAbsent = Says("%s() exposureCompValue is null.").AsDebug();
-    auto query = Query(frame).NeedsResolver();
+    auto query = Query(frame, kNullResolverGuards).NeedsResolver();
     if (query.CopyOut(Kiv::AndroidTag::kAeExposureCompensation, compensation, kAbsent) == 0) {
         KIV_LOGD("exposureCompValue GetMetaData is %d", compensation);
     }

@@ -133,7 +133,8 @@ int DeviceBaseImpl::GetAECCGRatio(zq::ZqaIppFrame* frame, float* cgRatio)
 
 int DeviceBaseImpl::getAeGain(zq::ZqaIppFrame* frame, float& gain)
 {
-    return Query(frame).CopyOut(CaptureTag("sensorAnalogRealGain"), gain, "pSensorAnalogRealGain == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("sensorAnalogRealGain"), gain, "pSensorAnalogRealGain == nullptr");
 }
 
 // This platform has no integer gain to give, and callers expect 0 whatever became of the exposure time.
@@ -187,13 +188,14 @@ void DeviceBaseImpl::GetAecSafeGain(zq::ZqaIppFrame* frame, float* gain)
 
 int DeviceBaseImpl::getDrcGain(zq::ZqaIppFrame* frame, float& gain)
 {
-    return Query(frame).CopyOut(StatsConfigTag("AECCompenADRCGain"), gain, kNoFrameControl);
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(StatsConfigTag("AECCompenADRCGain"), gain, kNoFrameControl);
 }
 
 int DeviceBaseImpl::getRealGainAndLineCount(zq::ZqaIppFrame* frame, float& gain, uint32_t& lineCount)
 {
-    const auto real =
-        Query(frame).Get<SensorRealGain>(CaptureTag("sensorCustomMetaData"), "pGain == nullptr");
+    const auto real = Query(frame, kNullResolverGuards)
+                          .Get<SensorRealGain>(CaptureTag("sensorCustomMetaData"), "pGain == nullptr");
     if (!real) {
         return -1;
     }
@@ -228,7 +230,8 @@ int DeviceBaseImpl::getActualExposure(zq::ZqaIppFrame* frame, int* exposureUs, i
 int DeviceBaseImpl::getActualExposure(zq::ZqaIppFrame* frame, float& exposureMs, int cameraIndex)
 {
     const Tag tag = AecFrameControl::kTag.OfCamera(cameraIndex);
-    const auto exposureNs = Query(frame).Get(tag, AecFrameControl::kExposureTimeNs, kNoFrameControl);
+    const auto exposureNs =
+        Query(frame, kNullResolverGuards).Get(tag, AecFrameControl::kExposureTimeNs, kNoFrameControl);
     if (!exposureNs) {
         return -1;
     }
@@ -298,7 +301,7 @@ int DeviceBaseImpl::getTline(zq::ZqaIppFrame* frame, int64_t* lineTime)
 
 int DeviceBaseImpl::getSensorTline(zq::ZqaIppFrame* frame, int64_t& lineTime)
 {
-    return Query(frame).CopyOut(kLineTimeTag, lineTime, "sensorTline == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(kLineTimeTag, lineTime, "sensorTline == nullptr");
 }
 
 }  // namespace ZqCamera

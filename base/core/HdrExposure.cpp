@@ -26,7 +26,8 @@ int Report(std::optional<float> value, const char* label, float& out, int priori
 
 int DeviceBaseImpl::getHAECEnableFlag(zq::ZqaIppFrame* frame, uint8_t& enabled)
 {
-    if (Query(frame).CopyOut(CaptureTag("aecHAECEnable"), enabled, "hAECEnable == nullptr") != 0) {
+    if (Query(frame, kNullResolverGuards)
+            .CopyOut(CaptureTag("aecHAECEnable"), enabled, "hAECEnable == nullptr") != 0) {
         return -1;
     }
     KIV_LOGD("%s HAECEnable is %d", KIV_FUNC, enabled);
@@ -35,24 +36,29 @@ int DeviceBaseImpl::getHAECEnableFlag(zq::ZqaIppFrame* frame, uint8_t& enabled)
 
 int DeviceBaseImpl::getHAECHistEV(zq::ZqaIppFrame* frame, float& ev)
 {
-    return Report(Query(frame).Get<float>(CaptureTag("aecHAECHistEV"), "pHistEVCmp == nullptr"), "histEV",
-                  ev);
+    return Report(
+        Query(frame, kNullResolverGuards).Get<float>(CaptureTag("aecHAECHistEV"), "pHistEVCmp == nullptr"),
+        "histEV", ev);
 }
 
 int DeviceBaseImpl::getHAECTarget(zq::ZqaIppFrame* frame, float& target)
 {
-    return Report(Query(frame).Get<float>(CaptureTag("aecHAECTarget"), "pAeTarget == nullptr"), "aeTarget",
-                  target);
+    return Report(
+        Query(frame, kNullResolverGuards).Get<float>(CaptureTag("aecHAECTarget"), "pAeTarget == nullptr"),
+        "aeTarget", target);
 }
 
 int DeviceBaseImpl::getHAECFaceEV(zq::ZqaIppFrame* frame, float& ev)
 {
-    return Report(Query(frame).Get<float>(CaptureTag("aecHAECFaceEV"), "pFaceEV == nullptr"), "faceEV", ev);
+    return Report(
+        Query(frame, kNullResolverGuards).Get<float>(CaptureTag("aecHAECFaceEV"), "pFaceEV == nullptr"),
+        "faceEV", ev);
 }
 
 int DeviceBaseImpl::GetHaecFaceContrast(zq::ZqaIppFrame* frame, float& contrast)
 {
-    return Report(Query(frame).Get<float>(CaptureTag("aecHAECFaceContrast"), "pFaceContrast == nullptr"),
+    return Report(Query(frame, kNullResolverGuards)
+                      .Get<float>(CaptureTag("aecHAECFaceContrast"), "pFaceContrast == nullptr"),
                   "faceContrast", contrast);
 }
 
@@ -65,31 +71,35 @@ int DeviceBaseImpl::GetHaecDrLumaRatio(zq::ZqaIppFrame* frame, float& ratio)
 
 int DeviceBaseImpl::getHAECColorFrameRatio(zq::ZqaIppFrame* frame, float& ratio)
 {
-    return Report(
-        Query(frame).Get<float>(CaptureTag("aecHAECColorFrameRatio"), "pColorFrameRatio == nullptr"),
-        "colorFrameRatio", ratio);
+    return Report(Query(frame, kNullResolverGuards)
+                      .Get<float>(CaptureTag("aecHAECColorFrameRatio"), "pColorFrameRatio == nullptr"),
+                  "colorFrameRatio", ratio);
 }
 
 int DeviceBaseImpl::getHAECFn(zq::ZqaIppFrame* frame, float& fNumber)
 {
     constexpr Kiv::Field<float> kFNumber{4};
-    return Report(Query(frame).Get(CaptureTag("AECApertureInfo"), kFNumber, "aPertureInfo == nullptr"),
+    return Report(Query(frame, kNullResolverGuards)
+                      .Get(CaptureTag("AECApertureInfo"), kFNumber, "aPertureInfo == nullptr"),
                   "fNumber", fNumber);
 }
 
 int DeviceBaseImpl::GetHAECMaxChannelDiff(zq::ZqaIppFrame* frame, float& difference)
 {
-    return Query(frame).CopyOut(CaptureTag("maxChannelDiff"), difference, "pMaxChannelDiffInfo == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("maxChannelDiff"), difference, "pMaxChannelDiffInfo == nullptr");
 }
 
 int DeviceBaseImpl::GetHaecSafeShutter(zq::ZqaIppFrame* frame, float& shutter)
 {
-    return Query(frame).CopyOut(CaptureTag("aecSafeShutter"), shutter, "safeExpo == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("aecSafeShutter"), shutter, "safeExpo == nullptr");
 }
 
 int DeviceBaseImpl::GetHaecExif(zq::ZqaIppFrame* frame, HAECExifInfo& exif)
 {
-    if (Query(frame).CopyOut(CaptureTag("AECCoreExif"), exif, "aecExif == nullptr") != 0) {
+    if (Query(frame, kNullResolverGuards).CopyOut(CaptureTag("AECCoreExif"), exif, "aecExif == nullptr") !=
+        0) {
         return -1;
     }
     KIV_LOGD("%s exif_Lv %f", KIV_FUNC, exif.exif_Lv);

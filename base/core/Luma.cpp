@@ -49,7 +49,7 @@ int DeviceBaseImpl::getDeviceCurrentLuma(zq::ZqaIppFrame* frame, uint32_t* luma)
 
 int DeviceBaseImpl::getCurrentLuma4Ovrin(zq::ZqaIppFrame* frame, uint32_t* luma)
 {
-    if (Query(frame).ConvertOut<float>(kFrameLumaTag, luma, kNoFrameLuma) != 0) {
+    if (Query(frame, kNullResolverGuards).ConvertOut<float>(kFrameLumaTag, luma, kNoFrameLuma) != 0) {
         return -1;
     }
     KIV_LOGD("%s() envLuma: %d", KIV_FUNC, static_cast<int>(*luma));
@@ -58,13 +58,13 @@ int DeviceBaseImpl::getCurrentLuma4Ovrin(zq::ZqaIppFrame* frame, uint32_t* luma)
 
 int DeviceBaseImpl::GetSmartAECurLuma(zq::ZqaIppFrame* frame, float* luma)
 {
-    return Query(frame).ConvertOut<float>(kFrameLumaTag, luma, kNoFrameLuma);
+    return Query(frame, kNullResolverGuards).ConvertOut<float>(kFrameLumaTag, luma, kNoFrameLuma);
 }
 
 int DeviceBaseImpl::getDeviceTargetLuma(zq::ZqaIppFrame* frame, uint32_t* target)
 {
-    if (Query(frame).ConvertOut<uint32_t>(CaptureTag("EV0Target"), target, Says("%s() pFlag is NULL!")) !=
-        0) {
+    if (Query(frame, kNullResolverGuards)
+            .ConvertOut<uint32_t>(CaptureTag("EV0Target"), target, Says("%s() pFlag is NULL!")) != 0) {
         return -1;
     }
     KIV_LOGD("%s() EV0Target: %u", KIV_FUNC, *target);
@@ -73,13 +73,14 @@ int DeviceBaseImpl::getDeviceTargetLuma(zq::ZqaIppFrame* frame, uint32_t* target
 
 int DeviceBaseImpl::GetVeltoAEtarget(zq::ZqaIppFrame* frame, float& target)
 {
-    return Query(frame).CopyOut(CaptureTag("VELTOEV0Target"), target,
-                                Says("%s() VeltoAEtarget is NULL!").AsError());
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("VELTOEV0Target"), target, Says("%s() VeltoAEtarget is NULL!").AsError());
 }
 
 int DeviceBaseImpl::GetVeltoAESafeTarget(zq::ZqaIppFrame* frame, float& target)
 {
-    return Query(frame).CopyOut(CaptureTag("VeltoSafeTarget"), target, Says("%s() safeTarget is NULL!"));
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("VeltoSafeTarget"), target, Says("%s() safeTarget is NULL!"));
 }
 
 int DeviceBaseImpl::GetAvgLum(zq::ZqaIppFrame* frame, uint32_t* avgLum)
@@ -92,18 +93,19 @@ int DeviceBaseImpl::GetAvgLum(zq::ZqaIppFrame* frame, uint32_t* avgLum)
 
 int DeviceBaseImpl::getLVvalue(zq::ZqaIppFrame* frame, int& lv)
 {
-    return Query(frame).CopyOut(CaptureTag("aecLV"), lv, "AECLV == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("aecLV"), lv, "AECLV == nullptr");
 }
 
 int DeviceBaseImpl::getAlsLVvalue(zq::ZqaIppFrame* frame, int& lv)
 {
-    return Query(frame).CopyOut(CaptureTag("alsLV"), lv, "AlsLV == nullptr");
+    return Query(frame, kNullResolverGuards).CopyOut(CaptureTag("alsLV"), lv, "AlsLV == nullptr");
 }
 
 int DeviceBaseImpl::getAELv(zq::ZqaIppFrame* frame, float& lv)
 {
-    return Query(frame).CopyOut(AecFrameControl::kTag, AecFrameControl::kLightValue, lv,
-                                Says("%s() pAECFrameControl is NULL!"));
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(AecFrameControl::kTag, AecFrameControl::kLightValue, lv,
+                 Says("%s() pAECFrameControl is NULL!"));
 }
 
 int DeviceBaseImpl::getAELv(zq::ZqaIppFrame* frame, int* lv)
@@ -139,7 +141,8 @@ int DeviceBaseImpl::getAELv(zq::ZqaIppFrame* frame, int* lv)
 
 int DeviceBaseImpl::getLightLux(zq::ZqaIppFrame* frame, float& lux)
 {
-    return Query(frame).CopyOut(CaptureTag("aecLightLuxValue"), lux, "lightLuxValue == nullptr");
+    return Query(frame, kNullResolverGuards)
+        .CopyOut(CaptureTag("aecLightLuxValue"), lux, "lightLuxValue == nullptr");
 }
 
 }  // namespace ZqCamera

@@ -129,7 +129,7 @@ int DeviceBaseImpl::getLaserInfo(zq::ZqaIppFrame* frame, ZqLaserInfo* info)
     KIV_RETURN_IF(info == nullptr, -1);
     Clear(*info);
 
-    auto query = Query(frame);
+    auto query = Query(frame, kNullResolverGuards);
     if (const auto single = query.Get<SinglePoint>(kSinglePointTag)) {
         return single->HasDistance() ? Report(*info, single->distance) : -1;
     }
@@ -143,7 +143,7 @@ int DeviceBaseImpl::getLaserSuperMacroInfo(zq::ZqaIppFrame* frame, ZqLaserInfo* 
     KIV_RETURN_IF(info == nullptr, -1);
     Clear(*info);
 
-    auto query = Query(frame);
+    auto query = Query(frame, kNullResolverGuards);
     const uint8_t autoTrack = query.Get<uint8_t>(CapabilityTag("autoTrackSupported")).value_or(0);
     if (const auto single = query.Get<SinglePoint>(kSinglePointTag)) {
         const bool usable = single->HasDistance() && single->state == SinglePoint::kReliable;

@@ -185,7 +185,7 @@ int DeviceBaseImpl::GetBitDepth(zq::ZqaIppFrame* frame, uint32_t& depth)
 
 int DeviceBaseImpl::getAIAEOutput(zq::ZqaIppFrame* frame, debug_3A_AIAE_Output* out)
 {
-    auto query = Query(frame).Needs(out, "out == nullptr");
+    auto query = Query(frame, kNullResolverGuards).Needs(out, "out == nullptr");
     const Kiv::MutableByteView record(out, sizeof(*out));
     for (const auto& [key, offset, size, absent] : kAiExposureValues) {
         if (!record.Put(offset, query.View(CaptureTag(key), size, absent))) {

@@ -12,19 +12,20 @@ constexpr Complaint kNoFrameControl = Says("%s() pAWBFrameControl is NULL!");
 
 int DeviceBaseImpl::getAwbGain(zq::ZqaIppFrame* frame, AwbGainParams* gains, int)
 {
-    return Query(frame).ConvertOut<AwbGainParams>(AwbFrameControl::kTag, gains, kNoFrameControl);
+    return Query(frame, kNullResolverGuards)
+        .ConvertOut<AwbGainParams>(AwbFrameControl::kTag, gains, kNoFrameControl);
 }
 
 int DeviceBaseImpl::GetAwbGGain(zq::ZqaIppFrame& frame, int& gain, int)
 {
-    return Query(&frame).ConvertOut(AwbFrameControl::kTag, AwbFrameControl::kGreenGain, &gain,
-                                    kNoFrameControl);
+    return Query(&frame, kNullResolverGuards)
+        .ConvertOut(AwbFrameControl::kTag, AwbFrameControl::kGreenGain, &gain, kNoFrameControl);
 }
 
 int DeviceBaseImpl::getColorTemperature(zq::ZqaIppFrame* frame, float& temperature)
 {
-    return Query(frame).ConvertOut(AwbFrameControl::kTag, AwbFrameControl::kColorTemperature, &temperature,
-                                   kNoFrameControl);
+    return Query(frame, kNullResolverGuards)
+        .ConvertOut(AwbFrameControl::kTag, AwbFrameControl::kColorTemperature, &temperature, kNoFrameControl);
 }
 
 }  // namespace ZqCamera

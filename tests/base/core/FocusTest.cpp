@@ -156,6 +156,11 @@ TEST_F(FocusTest, GreenGainIsTruncated)
     frame.Set(kStats, "AWBFrameControl", std::array{3.0F, 1.9F});
     EXPECT_EQ(Device().GetAwbGGain(*frame.Shared(), gain, 1), 0);
     EXPECT_EQ(gain, 1);
+
+    gain = 7;
+    EXPECT_EQ(MakeDeviceWithoutFunctions()->GetAwbGGain(*frame.Shared(), gain, 1), -1);
+    EXPECT_TRUE(Logged("W DeviceBase: GetAwbGGain: GetAwbGGain()  getTagEnum is NULL frame !"));
+    EXPECT_EQ(gain, 7);
 }
 
 }  // namespace

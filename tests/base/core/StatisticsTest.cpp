@@ -247,6 +247,12 @@ TEST_F(Statistics, TheAiExposureOutputStopsAtItsFirstAbsentValue)
     EXPECT_EQ(ask(), 0);
     EXPECT_TRUE(SameBytes(
         out, expected.Put(1, 0.9F).Put(5, -0.5F).Put(9, uint8_t{2}).Put(10, 50.25F).Put(14, 48.75F)));
+
+    const Bytes before = out;
+    const auto bare = MakeDeviceWithoutFunctions();
+    EXPECT_EQ(bare->getAIAEOutput(frame, reinterpret_cast<debug_3A_AIAE_Output*>(out.data())), -1);
+    EXPECT_TRUE(Logged("W DeviceBase: getAIAEOutput: getAIAEOutput()  getTagEnum is NULL frame !"));
+    EXPECT_TRUE(SameBytes(out, before));
 }
 
 TEST_F(Statistics, RefusesNullFramesAndOutputs)
