@@ -28,8 +28,7 @@ Kiv::DataTablePtr CurrentCameraCapabilities()
 int DeviceBaseImpl::getLogModeEnable(zq::ZqaIppFrame* frame)
 {
     const auto enable =
-        Query(frame)
-            .Get<uint8_t>(CaptureTag("logModeEnable"), Says("%s() plogModeEnable is nullptr!"));
+        Query(frame).Get<uint8_t>(CaptureTag("logModeEnable"), Says("%s() plogModeEnable is nullptr!"));
     return enable ? *enable : -1;
 }
 

@@ -21,9 +21,6 @@ constexpr Kiv::Field<pp_crop_region_info_t> kIfeCrop{32};
 constexpr Kiv::Field<ZqRectangle> kStreamCrop{16};
 constexpr Kiv::Field<pp_crop_region_info_t> kFirstCameraWindow{0};
 
-// A null frame is logged as a pointer, and a missing resolver as the face readers do.
-constexpr Guards kCropGuards{.noFrame = kFramePointerIsNull, .noResolver = kResolverIsNull};
-
 constexpr Complaint kNoIfeCrop = Says("%s() get cropinfo fail");
 constexpr Complaint kNoStreamCrop = Says("%s() get StreamCropInfo fail");
 
@@ -53,13 +50,13 @@ int CopyCameraWindow(DeviceBase& device, zq::ZqaIppFrame* frame, FrameQuery quer
 
 int DeviceBaseImpl::GetCropRegionInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int)
 {
-    return Query(frame, kCropGuards)
+    return Query(frame, kFramePointerGuards)
         .CopyIfPresent({kIfeCropSection, "AppliedCrop"}, kIfeCrop, info.crop, kNoIfeCrop);
 }
 
 int DeviceBaseImpl::GetIFECropRegionInfo(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info, int)
 {
-    return Query(frame, kCropGuards)
+    return Query(frame, kFramePointerGuards)
         .CopyIfPresent({kIfeCropSection, "SensorIFEAppliedCrop"}, kIfeCrop, info.crop, kNoIfeCrop);
 }
 
@@ -96,20 +93,21 @@ int DeviceBaseImpl::GetFixedFOVCropRegion(zq::ZqaIppFrame* frame, pp_crop_region
 int DeviceBaseImpl::GetUserCropInfoByCameraIndex(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info,
                                                  int index, int)
 {
-    return CopyCameraWindow(*this, frame, Query(frame, kCropGuards), "allDzWindow", index, info.crop);
+    return CopyCameraWindow(*this, frame, Query(frame, kFramePointerGuards), "allDzWindow", index, info.crop);
 }
 
 int DeviceBaseImpl::GetIFECropInfoByCameraIndex(zq::ZqaIppFrame* frame, pp_output_capture_info_t& info,
                                                 int index, int)
 {
     KIV_LOGD("GetIFECropInfoByCameraIndex");
-    return CopyCameraWindow(*this, frame, Query(frame, kCropGuards), "allISPCropWindow", index, info.crop);
+    return CopyCameraWindow(*this, frame, Query(frame, kFramePointerGuards), "allISPCropWindow", index,
+                            info.crop);
 }
 
 int DeviceBaseImpl::GetStreamCropInfo(zq::ZqaIppFrame* frame, ZqRectangle& crop, int)
 {
     constexpr Tag kTag = Tag(kStreamCropSection, "StreamCropInfo").PerStream();
-    auto query = Query(frame, kCropGuards);
+    auto query = Query(frame, kFramePointerGuards);
     if (query.CopyOut(kTag, kStreamCrop, crop, kNoStreamCrop) == 0) {
         LogCropInfo(ANDROID_LOG_DEBUG, crop);
     }
@@ -119,7 +117,7 @@ int DeviceBaseImpl::GetStreamCropInfo(zq::ZqaIppFrame* frame, ZqRectangle& crop,
 bool DeviceBaseImpl::GetStreamCropEnable(zq::ZqaIppFrame* frame)
 {
     constexpr Tag kTag = Tag(kStreamCropSection, "EnableStreamCrop").InUsecaseSection();
-    const auto enabled = Query(frame, kCropGuards).Get<uint8_t>(kTag);
+    const auto enabled = Query(frame, kFramePointerGuards).Get<uint8_t>(kTag);
     if (!enabled) {
         return false;
     }
@@ -130,7 +128,7 @@ bool DeviceBaseImpl::GetStreamCropEnable(zq::ZqaIppFrame* frame)
 int DeviceBaseImpl::GetIPECropInfo(zq::ZqaIppFrame* frame, ZqRectangle& crop, int)
 {
     constexpr Tag kTag = Tag(kCropRegionsSection, "ChiNodeResidualCrop").Realtime();
-    auto query = Query(frame, kCropGuards);
+    auto query = Query(frame, kFramePointerGuards);
     if (query.CopyOut(kTag, crop, kNoStreamCrop) == 0) {
         LogCropInfo(ANDROID_LOG_WARN, crop);
     }
@@ -151,7 +149,7 @@ int DeviceBaseImpl::GetSmoothCropRect(zq::ZqaIppFrame* frame, int* rect)
 
 int DeviceBaseImpl::GetCropPixelShift(zq::ZqaIppFrame* frame, _zqa_point& shift)
 {
-    auto query = Query(frame, kCropGuards);
+    auto query = Query(frame, kFramePointerGuards);
     if (query.CopyOut({"com.qti.chi.pixelshift", "PixelShift"}, shift) == 0) {
         KIV_LOGI("%s() get pixelShiftInfo[%d, %d]", KIV_FUNC, shift.x, shift.y);
     }

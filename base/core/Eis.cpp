@@ -29,9 +29,6 @@ constexpr Tag EisTag(const char* key)
 
 constexpr Tag kMarginsTag = EisTag("StabilizationMargins");
 
-// A null frame is logged as a pointer, and a missing resolver as the face readers do.
-constexpr Guards kEisValueGuards{.noFrame = kFramePointerIsNull, .noResolver = kResolverIsNull};
-
 bool IsEmpty(SizeItem size)
 {
     return size.width == 0 || size.height == 0;
@@ -111,13 +108,13 @@ int DeviceBaseImpl::GetEISPointOffset(zq::ZqaIppFrame* frame, EISOffset& offset)
 
 float DeviceBaseImpl::GetEISThresholdFix(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, kEisValueGuards);
+    auto query = Query(frame, kFramePointerGuards);
     return query.Get<float>(CaptureTag("EISThresholdFix")).value_or(0.0F);
 }
 
 int DeviceBaseImpl::GetEnableEIS(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, kEisValueGuards);
+    auto query = Query(frame, kFramePointerGuards);
     return query.Get<uint8_t>(CaptureTag("SATBypassIPECrop")).value_or(0);
 }
 

@@ -115,7 +115,7 @@ int DeviceBaseImpl::GetLensInfoFocalLength(zq::ZqaIppFrame* frame, float& focalL
 // Only says whether the frame has the information: the size of the caller's record is not known here.
 int DeviceBaseImpl::GetAFObjectInfo(zq::ZqaIppFrame* frame, void*)
 {
-    auto query = Query(frame, {.noFrame = kFramePointerIsNull, .noResolver = kResolverIsNull});
+    auto query = Query(frame, kFramePointerGuards);
     return query.Find(CaptureTag("afobjectinfo"), Says("%s()  get afobjectinfo fail!")) != nullptr ? 0 : -1;
 }
 

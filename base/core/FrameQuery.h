@@ -19,10 +19,10 @@ struct Guards {
 };
 
 // The pairs that many operations share, each named for the wording that sets it apart from the usual pair.
-// The face readers' pair: both say "NULL frame".
+// The older "getTagEnum is NULL frame" line goes with both of the first three.
 inline constexpr Guards kNullFrameGuards{.noFrame = kFrameIsNull, .noResolver = kResolverIsNull};
 inline constexpr Guards kNullResolverGuards{.noResolver = kResolverIsNull};
-inline constexpr Guards kFramePointerGuards{.noFrame = kFramePointerIsNull};
+inline constexpr Guards kFramePointerGuards{.noFrame = kFramePointerIsNull, .noResolver = kResolverIsNull};
 inline constexpr Guards kReturnFalseGuards{.noFrame = kFrameGuardFalse};
 inline constexpr Guards kCustomEntryGuards{.noResolver = kResolverGuard};
 

@@ -54,7 +54,7 @@ int DeviceBaseImpl::GetFullWarpArray(zq::ZqaIppFrame* frame, float* matrix)
 
 const void* DeviceBaseImpl::GetWarpsCropTransform(zq::ZqaIppFrame* frame)
 {
-    auto query = Query(frame, {kFramePointerIsNull, kResolverIsNull});
+    auto query = Query(frame, kFramePointerGuards);
     const void* transform = query.Find(Tag("com.qti.chi.warpsTransform", "warpsCropTransform").DataList());
     if (query) {
         KIV_LOGI("%s: pData(%p)!", KIV_FUNC, transform);
