@@ -89,6 +89,9 @@ int DeviceBaseImpl::GetAeAwbStatistics(zq::ZqaIppFrame* frame, _AE_AWB_Statistic
     }
 
     const BayerGrid grid{GridSums(query, "r_stats"), GridSums(query, "g_stats"), GridSums(query, "b_stats")};
+    if (!query) {
+        return -1;
+    }
     const auto gains = FiniteGains(*this, frame);
     if (!gains) {
         return -1;

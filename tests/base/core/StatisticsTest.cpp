@@ -170,6 +170,23 @@ TEST_F(Statistics, RefusesGainsThatAreAbsentOrNotFinite)
     EXPECT_TRUE(SameBytes(record, before));
 }
 
+TEST_F(Statistics, WithoutTheResolverNeitherGoesOnToTheGains)
+{
+    const Bytes before = record;
+    const auto bare = MakeDeviceWithoutFunctions();
+    ForgetHistory();
+    uint32_t count = 7;
+    EXPECT_EQ(
+        bare->GetAeAwbStatistics(frame, reinterpret_cast<_AE_AWB_Statistics*>(record.data()), nullptr, 0),
+        -1);
+    EXPECT_EQ(bare->GetAECMatrix(frame, count, count, count, 0), -1);
+    EXPECT_EQ(count, 7U);
+    EXPECT_THAT(LogLines(),
+                ElementsAre("W DeviceBase: GetAeAwbStatistics: GetAeAwbStatistics() GetTagEnum is nullptr!",
+                            "W DeviceBase: GetAECMatrix: GetAECMatrix() GetTagEnum is nullptr!"));
+    EXPECT_TRUE(SameBytes(record, before));
+}
+
 TEST_F(Statistics, CountsSaturatedCellsOnlyInValidExposureStatistics)
 {
     const auto count = [&](uint32_t cells) {
