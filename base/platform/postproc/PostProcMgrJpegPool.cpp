@@ -69,6 +69,11 @@ void PostProcMgr::PrepareJpegBufferPool(Kiv::DataTablePtr request)
     const Kiv::MutexLock lock(m_bufferPoolMutex);
     KIV_LOGD("maxJpegSize = %d, m_jpegBufferSize = %d, m_jpegBufferUsingSize = %d", requested,
              m_jpegBufferSize, m_jpegBufferUsingSize);
+    // It cannot be rounded up to whole pages. Kept, it would leave every later capture without a pool.
+    if (requested >= kJpegSizeLimit) {
+        KIV_LOGE("jpeg buffer size %u is too large", requested);
+        return;
+    }
     const uint32_t size = std::max(requested, m_jpegBufferSize);
     KIV_LOGD("final maxJpegSize = %d", size);
     WantJpegSize(size);

@@ -60,6 +60,22 @@ TEST_F(ManagerBuffers, ThePoolGrowsForALargerRequestAndNeverShrinks)
     EXPECT_TRUE(becomes("JpegBufferPool 16384"));
 }
 
+TEST_F(ManagerBuffers, ARequestForAnImpossibleJpegSizeIsRefusedAndTheNextStillGetsItsBuffer)
+{
+    for (const uint32_t asked : {0U, 0xFFFFFFFFU, 0U}) {
+        ForgetHistory();
+        Load(Still().Set<uint32_t>(26, asked));
+        const auto jpeg = GetJpeg();
+        EXPECT_EQ(SizeOf(jpeg), kJpegSize) << asked;
+        EXPECT_EQ(
+            CountLogged("E PostProcMgr: PrepareJpegBufferPool: jpeg buffer size 4294967295 is too large"),
+            asked != 0 ? 1U : 0U);
+        if (jpeg != nullptr) {
+            manager->DoReturnBuffer(jpeg);
+        }
+    }
+}
+
 TEST_F(ManagerBuffers, AGetThatWaitsHoldsUpNoResultAndGetsItsBuffer)
 {
     Load(Still());
