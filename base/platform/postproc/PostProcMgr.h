@@ -209,7 +209,14 @@ private:
     std::shared_ptr<CaptureNumCalc> Calculator(Kiv::LogSite site = Kiv::LogSite::Caller()) const;
     bool Enqueue(std::function<void()> task, Kiv::LogSite site = Kiv::LogSite::Caller());
 
-    // Devices.
+    // Devices. What an InitPostProc has registered with the routing proxies so far, which it takes back when
+    // it fails: a device that is not attached gets no buffer and sends no frame, since its captures are
+    // counted down as they are loaded.
+    class Registrations;
+    int InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
+    int InitFrameCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
+    void RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type,
+                           Registrations& made) EXCLUDES(m_mainMutex);
     std::shared_ptr<IPostProc> GetPostProc(int32_t deviceId) REQUIRES(m_mainMutex);
     // GetPostProc, which logs a device that is not attached.
     std::shared_ptr<IPostProc> Device(int32_t deviceId, Kiv::LogSite site = Kiv::LogSite::Caller())

@@ -37,11 +37,28 @@ std::vector<OutputBridge> OutputBridgesOf(const FilterBridges& bridges,
 
 }  // namespace
 
+class PostProcMgr::Registrations {
+public:
+    void Add(std::function<void()> unregister) { m_unregister.push_back(std::move(unregister)); }
+
+    void Undo()
+    {
+        for (; !m_unregister.empty(); m_unregister.pop_back()) {
+            m_unregister.back()();
+        }
+    }
+
+private:
+    std::vector<std::function<void()>> m_unregister;
+};
+
 int32_t PostProcMgr::InitPostProc(int32_t deviceId, std::shared_ptr<Kiv::IEventAgency>& eventAgency,
                                   FilterBridges& bridges)
 {
-    const auto fail = [deviceId](const char* reason, Kiv::LogSite site) {
+    Registrations made;
+    const auto fail = [deviceId, &made](const char* reason, Kiv::LogSite site) {
         KIV_LOG_AT(site, ANDROID_LOG_ERROR, "deviceId %d %s", deviceId, reason);
+        made.Undo();
         return -1;
     };
 
@@ -60,10 +77,10 @@ int32_t PostProcMgr::InitPostProc(int32_t deviceId, std::shared_ptr<Kiv::IEventA
     if (bridges.empty()) {
         return fail("filterbridges is empty", KIV_HERE);
     }
-    if (InitBufferAllocatorCb(bridges) != 0) {
+    if (InitBufferAllocatorCb(bridges, made) != 0) {
         return fail("InitBufferAllocatorCb fail", KIV_HERE);
     }
-    if (InitFrameCb(bridges) != 0) {
+    if (InitFrameCb(bridges, made) != 0) {
         return fail("InitFrameCb fail", KIV_HERE);
     }
     if (InitMsgHandler() != 0) {
@@ -85,6 +102,12 @@ int32_t PostProcMgr::InitPostProc(int32_t deviceId, std::shared_ptr<Kiv::IEventA
 
 int PostProcMgr::InitBufferAllocatorCb(FilterBridges& bridges)
 {
+    Registrations kept;
+    return InitBufferAllocatorCb(bridges, kept);
+}
+
+int PostProcMgr::InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made)
+{
     KIV_LOGD("%s", KIV_FUNC);
     for (const auto& bridge : OutputBridgesOf(bridges)) {
         auto proxy = Kiv::ProxyAccess::BufferAllocatorProxy(bridge.filterId, bridge.cameraId);
@@ -93,21 +116,37 @@ int PostProcMgr::InitBufferAllocatorCb(FilterBridges& bridges)
             return -1;
         }
         KIV_LOGD("filterId %s", bridge.filterId.c_str());
-        RegisterGetBuffer(proxy, bridge.type);
+        RegisterGetBuffer(proxy, bridge.type, made);
     }
     return 0;
 }
 
 void PostProcMgr::RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type)
 {
+    Registrations kept;
+    RegisterGetBuffer(proxy, type, kept);
+}
+
+void PostProcMgr::RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type,
+                                    Registrations& made)
+{
     KIV_RETURN_VOID_IF(proxy == nullptr);
     const auto getFrame = [this, type] {
         return type == kPreCaptureOutput ? DoGetPrecaptureBuffer() : GetJpegFrame();
     };
-    proxy->RegisterGetBufferCb(type, m_lifetime.Guard(getFrame), kDefaultStreamId);
+    // A proxy keeps the function that was there first, which is not this call's to take back.
+    if (proxy->RegisterGetBufferCb(type, m_lifetime.Guard(getFrame), kDefaultStreamId) == 0) {
+        made.Add([proxy, type] { proxy->UnRegisterGetBufferCb(type, kDefaultStreamId); });
+    }
 }
 
 int PostProcMgr::InitFrameCb(FilterBridges& bridges)
+{
+    Registrations kept;
+    return InitFrameCb(bridges, kept);
+}
+
+int PostProcMgr::InitFrameCb(FilterBridges& bridges, Registrations& made)
 {
     KIV_LOGD("%s", KIV_FUNC);
     for (const auto& bridge : OutputBridgesOf(bridges)) {
@@ -123,7 +162,11 @@ int PostProcMgr::InitFrameCb(FilterBridges& bridges)
                 QueueReturnedJpeg(frame);
             }
         };
-        proxy->RegisterReturnCallBack(bridge.type, m_lifetime.Guard(returnFrame), kDefaultStreamId);
+        if (proxy->RegisterReturnCallBack(bridge.type, m_lifetime.Guard(returnFrame), kDefaultStreamId) ==
+            0) {
+            made.Add(
+                [proxy, type = bridge.type] { proxy->UnRegisterReturnCallBack(type, kDefaultStreamId); });
+        }
     }
     return 0;
 }

@@ -91,6 +91,8 @@ void PostProcMgr::QueueReturnedJpeg(const FramePtr& frame)
     KIV_LOG_AS("InitFrameCb");
     KIV_RETURN_VOID_IF(frame == nullptr);
     if (!Enqueue([this, frame] { DoReturnBuffer(frame); }, KIV_HERE)) {
+        // The worker is made before the first device is attached, so this capture was counted down as it was
+        // loaded.
         PutBackJpeg(*frame);
     }
 }

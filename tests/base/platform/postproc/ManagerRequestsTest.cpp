@@ -109,6 +109,41 @@ TEST_F(ManagerRequests, ACaptureOfADeviceWithoutPostProcessingDoesNotStayInFligh
     EXPECT_FALSE(Capturing());
 }
 
+TEST_F(ManagerRequests, ACameraThatFailedToAttachReturnsNoJpegToEndAnotherCamerasCapture)
+{
+    constexpr int32_t kFailed = 4;
+    OpenSession(kFailed);
+    EventsOf(kFailed)->RefuseClients(true);
+    ASSERT_EQ(Attach(kFailed), -1);
+
+    std::mutex mutex;
+    std::vector<std::string> deliveries;
+    manager->RegisterCompleteCb([&](const PostProcResult& result) {
+        const std::lock_guard lock(mutex);
+        deliveries.push_back(result.jpegName + (Capturing() ? " while capturing" : ""));
+    });
+    Load(Still());
+    Load(Still(), kFailed);
+    auto& failed = Host::Core::FindSession(kFailed)->pipeline;
+    failed.DevelopCapture(EmptyFrame());
+    failed.Drain();
+
+    const auto jpeg = GetJpeg();
+    jpeg->SetJpegName("IMG");
+    jpeg->SetFrameNumber(1);
+    Route(jpeg);
+    const auto delivered = [&] {
+        const std::lock_guard lock(mutex);
+        return !deliveries.empty() && deliveries.back().starts_with("IMG_1");
+    };
+    ASSERT_TRUE(Eventually(delivered));
+    EXPECT_TRUE(Eventually([] { return !Capturing(); }));
+    const std::lock_guard lock(mutex);
+    EXPECT_THAT(deliveries, ElementsAre("IMG_1 while capturing"));
+    EXPECT_THAT(Calls("CameraBuffer.SetCameraKivCapture"),
+                ElementsAre("CameraBuffer.SetCameraKivCapture(1)", "CameraBuffer.SetCameraKivCapture(0)"));
+}
+
 TEST_F(ManagerRequests, TheCalculatorGetsTheSessionsSizeInKb)
 {
     const auto calculator = manager->GetCaptureNumCalc();
