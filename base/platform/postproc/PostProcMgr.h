@@ -330,6 +330,7 @@ private:
     std::shared_ptr<Kiv::IEventAgency> m_eventAgency GUARDED_BY(m_eventMutex);
     std::shared_ptr<Kiv::IEventClient> m_eventClient GUARDED_BY(m_eventMutex);
 
+    // The status service gets their addresses, and may read them at any time.
     std::atomic<uint64_t> m_serviceDieTime{0};
     std::atomic<uint64_t> m_postProcEndTime{0};
 

@@ -1,4 +1,6 @@
 // Finished frames become results for the HAL.
+#include <atomic>
+
 #include <CaptureConflictMgr.h>
 #include <FrameDropMonitor.h>
 #include <MCS.h>
@@ -43,10 +45,13 @@ bool HasBuffers(const ZqCamera::Frame& frame, Kiv::LogSite site = Kiv::LogSite::
     return true;
 }
 
-void ReportTime(const std::string& jpegName, uint32_t key, uint64_t time)
+// The service may read the time after the call has returned, so it gets the member itself, which holds the
+// plain number.
+void ReportTime(const std::string& jpegName, uint32_t key, const std::atomic<uint64_t>& time)
 {
+    static_assert(sizeof(time) == sizeof(uint64_t) && std::atomic<uint64_t>::is_always_lock_free);
     if (auto* mcs = MCS::GetMCSInstance()) {
-        mcs->ReportDataPoint(jpegName, key, sizeof(time), &time);
+        mcs->ReportDataPoint(jpegName, key, sizeof(uint64_t), &time);
     }
 }
 
@@ -155,12 +160,13 @@ bool PostProcMgr::Deliver(const FramePtr& frame, PostProcResult result)
 void PostProcMgr::ReportDelivery(const std::string& jpegName)
 {
     KIV_LOG_AS("DoReturnBuffer");
-    const uint64_t serviceDieTime = m_serviceDieTime;
-    const uint64_t postProcEndTime = m_postProcEndTime.exchange(0);
+    uint64_t postProcEndTime = m_postProcEndTime;
     KIV_LOGI("jpegName(%s), serviceDieTime(%ld), postProcEndTime(%ld)", jpegName.c_str(),
-             static_cast<long>(serviceDieTime), static_cast<long>(postProcEndTime));
-    ReportTime(jpegName, kPostProcEndTimeKey, postProcEndTime);
-    ReportTime(jpegName, kServiceDieTimeKey, serviceDieTime);
+             static_cast<long>(m_serviceDieTime.load()), static_cast<long>(postProcEndTime));
+    ReportTime(jpegName, kPostProcEndTimeKey, m_postProcEndTime);
+    ReportTime(jpegName, kServiceDieTimeKey, m_serviceDieTime);
+    // A time that the HAL has set meanwhile is for the next result.
+    m_postProcEndTime.compare_exchange_strong(postProcEndTime, 0);
     zq::FrameDropMonitor::getInstance()->deActivateDetector(jpegName);
 }
 
