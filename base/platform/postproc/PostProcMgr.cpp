@@ -77,20 +77,32 @@ void PostProcMgr::QueryCapability(int32_t, Kiv::DataTablePtr capability)
     }
 }
 
+// The size comes first, for the calculator's report. That may call the manager, so the calculator starts
+// between two holds of m_mainMutex.
 int32_t PostProcMgr::Start(int32_t deviceId, int32_t maxJpegSize)
 {
+    const auto wantedSize = static_cast<uint32_t>(maxJpegSize);
+    uint32_t completions = 0;
+    {
+        const Kiv::MutexLock lock(m_mainMutex);
+        const Kiv::MutexLock poolLock(m_bufferPoolMutex);
+        KIV_LOGD("maxJpgSize = %d, m_jpegBufferSize = %d, m_jpegBufferUsingSize = %d", maxJpegSize,
+                 m_jpegBufferSize, m_jpegBufferUsingSize);
+        WantJpegSize(wantedSize);
+        completions = m_completions;
+    }
+
     if (const auto calculator = Calculator()) {
         const Kiv::MutexLock lock(m_captureNumCalcMutex);
         calculator->Init();
     }
 
-    // In one hold, or the late completion of the last session could undo the size and the flags.
+    // The flags and the device in one hold, or the late completion of the last session could undo them.
     const Kiv::MutexLock lock(m_mainMutex);
-    {
+    if (m_completions != completions) {
+        // It came meanwhile, and took the size with it.
         const Kiv::MutexLock poolLock(m_bufferPoolMutex);
-        KIV_LOGD("maxJpgSize = %d, m_jpegBufferSize = %d, m_jpegBufferUsingSize = %d", maxJpegSize,
-                 m_jpegBufferSize, m_jpegBufferUsingSize);
-        WantJpegSize(static_cast<uint32_t>(maxJpegSize));
+        WantJpegSize(wantedSize);
     }
     m_isPostProcComplete = false;
     m_extraJpegAdded = false;

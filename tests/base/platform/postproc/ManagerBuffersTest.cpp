@@ -76,6 +76,34 @@ TEST_F(ManagerBuffers, ARequestForAnImpossibleJpegSizeIsRefusedAndTheNextStillGe
     }
 }
 
+TEST_F(ManagerBuffers, AStartsJpegSizeIsSeenByItsStatusReportAndOutlastsALateCompletion)
+{
+    manager->Stop(kCamera);
+    std::atomic<int> starts{0};
+    std::atomic<bool> getting{false};
+    std::atomic<uint32_t> seen{0};
+    manager->RegisterStatusCb([&](uint32_t status) {
+        if (status != 1) {
+            return;
+        }
+        ++starts;
+        if (getting) {
+            seen = SizeOf(GetJpeg());
+            Publish(Kiv::EventId::kPostProcComplete);
+        }
+    });
+    // A camera that is not attached starts the calculator, and leaves this one stopped and complete.
+    EXPECT_EQ(manager->Start(9, 0), -1);
+    ASSERT_TRUE(Eventually([&] { return starts == 1; }));
+
+    // The calculator runs already, so it reports at once.
+    getting = true;
+    manager->Start(kCamera, 20000);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(seen, 20480U);
+    EXPECT_EQ(SizeOf(GetJpeg()), 20480U);
+}
+
 TEST_F(ManagerBuffers, AGetThatWaitsHoldsUpNoResultAndGetsItsBuffer)
 {
     Load(Still());
