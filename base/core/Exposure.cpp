@@ -23,6 +23,8 @@ constexpr Tag kLineTimeTag = CaptureTag("sensorTline");
 constexpr Complaint kNoFrameControl = Says("%s() pAECFrameControl is NULL!");
 constexpr Complaint kNoExposureEntry = Says("pAECFrameControl is NULL!");
 constexpr Complaint kNoMinExposureTime = Says("%s(), sensorMinExpoTime is NULL!");
+// The guard line of an operation that returns nothing.
+constexpr Complaint kNoSafeGainOutput = Says("out == nullptr is true!");
 
 // For the sensors that GainNeedCorrection names.
 constexpr float kGainCorrection = 1.43F;
@@ -182,6 +184,7 @@ int DeviceBaseImpl::GetExposureTime(zq::ZqaIppFrame* frame, int index, uint64_t&
 void DeviceBaseImpl::GetAecSafeGain(zq::ZqaIppFrame* frame, float* gain)
 {
     Query(frame, {.noFrame = Says("frame is NULL!").AsError()})
+        .Needs(gain, kNoSafeGainOutput)
         .ConvertOut(AecFrameControl::kTag, AecFrameControl::kSafeLinearGain, gain,
                     kNoExposureEntry.AsError());
 }

@@ -527,6 +527,7 @@ TEST_F(QueriesTest, AMissingOutputOrAnIndexOutOfRangeIsRefused)
         {OP(getAeCoff(frame, nullptr)), Null("coff")},
         {OP(getTline(frame, nullptr)), Null("out")},
         {OP(GetAvgLum(frame, nullptr)), Null("avgLum")},
+        {OP(GetAecSafeGain(frame, nullptr)), {"W out == nullptr is true!", 0}},
         {OP(getAELv(frame, nullptr)), {"W %s: input is nullptr!"}},
         {OP(getVCMCode(frame, nullptr, 1, 0)), Null("code")},
         {OP(ObtainVCMCode(frame, nullptr, 0)), Null("code")},
