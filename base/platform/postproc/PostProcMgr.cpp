@@ -82,13 +82,17 @@ void PostProcMgr::QueryCapability(int32_t, Kiv::DataTablePtr capability)
 int32_t PostProcMgr::Start(int32_t deviceId, int32_t maxJpegSize)
 {
     const auto wantedSize = static_cast<uint32_t>(maxJpegSize);
+    bool takesSize = false;
     uint32_t completions = 0;
     {
         const Kiv::MutexLock lock(m_mainMutex);
         const Kiv::MutexLock poolLock(m_bufferPoolMutex);
         KIV_LOGD("maxJpgSize = %d, m_jpegBufferSize = %d, m_jpegBufferUsingSize = %d", maxJpegSize,
                  m_jpegBufferSize, m_jpegBufferUsingSize);
-        WantJpegSize(wantedSize);
+        takesSize = IsPossibleJpegSize(wantedSize);
+        if (takesSize) {
+            WantJpegSize(wantedSize);
+        }
         completions = m_completions;
     }
 
@@ -99,7 +103,7 @@ int32_t PostProcMgr::Start(int32_t deviceId, int32_t maxJpegSize)
 
     // The flags and the device in one hold, or the late completion of the last session could undo them.
     const Kiv::MutexLock lock(m_mainMutex);
-    if (m_completions != completions) {
+    if (takesSize && m_completions != completions) {
         // It came meanwhile, and took the size with it.
         const Kiv::MutexLock poolLock(m_bufferPoolMutex);
         WantJpegSize(wantedSize);

@@ -231,6 +231,8 @@ private:
 
     // Output buffers.
     static BufferProperty JpegProperty(uint32_t size, uint32_t count);
+    // False, with the refusal logged, for a size that no pool can have.
+    static bool IsPossibleJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller());
     void WantJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_bufferPoolMutex);
     void EnsureJpegPool(Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_mainMutex);
     std::shared_ptr<PostProcBufferPool> JpegPool() EXCLUDES(m_bufferPoolMutex);

@@ -49,6 +49,16 @@ BufferProperty PostProcMgr::JpegProperty(uint32_t size, uint32_t count)
     return {.width = size, .height = 1, .usage = kJpegUsage, .format = ZqCamera::kBlobFormat, .count = count};
 }
 
+// It cannot be rounded up to whole pages. Kept, it would leave every capture until completion without a pool.
+bool PostProcMgr::IsPossibleJpegSize(uint32_t size, Kiv::LogSite site)
+{
+    if (size >= kJpegSizeLimit) {
+        KIV_LOG_AT(site, ANDROID_LOG_ERROR, "jpeg buffer size %u is too large", size);
+        return false;
+    }
+    return true;
+}
+
 // The pool only ever grows.
 void PostProcMgr::WantJpegSize(uint32_t size, Kiv::LogSite site)
 {
@@ -69,9 +79,7 @@ void PostProcMgr::PrepareJpegBufferPool(Kiv::DataTablePtr request)
     const Kiv::MutexLock lock(m_bufferPoolMutex);
     KIV_LOGD("maxJpegSize = %d, m_jpegBufferSize = %d, m_jpegBufferUsingSize = %d", requested,
              m_jpegBufferSize, m_jpegBufferUsingSize);
-    // It cannot be rounded up to whole pages. Kept, it would leave every later capture without a pool.
-    if (requested >= kJpegSizeLimit) {
-        KIV_LOGE("jpeg buffer size %u is too large", requested);
+    if (!IsPossibleJpegSize(requested)) {
         return;
     }
     const uint32_t size = std::max(requested, m_jpegBufferSize);

@@ -25,14 +25,18 @@ protected:
 
 TEST_F(ManagerBuffers, AJpegBufferIsWholePagesOfTheLargestSizeAskedFor)
 {
-    const std::pair<uint32_t, uint32_t> sizes[] = {{0, 110100480},     {1, 4096},       {8192, 8192},
-                                                   {5000000, 5001216}, {0xFFFFF000, 0}, {0xFFFFFFFF, 0}};
+    // Start refuses a size that cannot be rounded up, and keeps what the completion before it left: no size.
+    const std::pair<uint32_t, uint32_t> sizes[] = {
+        {0, 110100480},         {1, 4096}, {8192, 8192}, {5000000, 5001216}, {0xFFFFF000, 110100480},
+        {0xFFFFFFFF, 110100480}};
     for (const auto& [asked, size] : sizes) {
         Restart(static_cast<int32_t>(asked));
         EXPECT_EQ(SizeOf(GetJpeg()), size) << asked;
-        EXPECT_EQ(manager->CreateBufferPool({}), size != 0 ? 0 : -1) << asked;
+        EXPECT_EQ(manager->CreateBufferPool({}), 0) << asked;
     }
+    EXPECT_EQ(CountLogged("E PostProcMgr: Start: jpeg buffer size"), 2U);
 
+    Restart(0);
     property_set("vendor.camera.debug.enableSelfBokehJpeg.dump", "true");
     const auto frame = GetJpeg();
     const auto buffer = Host::Buffers::Live().at(0);
@@ -70,6 +74,20 @@ TEST_F(ManagerBuffers, ARequestForAnImpossibleJpegSizeIsRefusedAndTheNextStillGe
         EXPECT_EQ(
             CountLogged("E PostProcMgr: PrepareJpegBufferPool: jpeg buffer size 4294967295 is too large"),
             asked != 0 ? 1U : 0U);
+        if (jpeg != nullptr) {
+            manager->DoReturnBuffer(jpeg);
+        }
+    }
+}
+
+TEST_F(ManagerBuffers, AStartWithAnImpossibleJpegSizeIsRefusedAndEveryStillGetsItsBuffer)
+{
+    manager->Start(kCamera, -1);
+    EXPECT_TRUE(Logged("E PostProcMgr: Start: jpeg buffer size 4294967295 is too large"));
+    for (int still = 0; still < 3; ++still) {
+        Load(Still());
+        const auto jpeg = GetJpeg();
+        EXPECT_EQ(SizeOf(jpeg), kJpegSize) << still;
         if (jpeg != nullptr) {
             manager->DoReturnBuffer(jpeg);
         }
