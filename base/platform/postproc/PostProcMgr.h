@@ -21,6 +21,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -228,6 +229,10 @@ private:
     // Requests.
     void DecideLoad(const RequestKind& kind) REQUIRES(m_mainMutex);
     void CountCapture();
+    // The capture's JPEG will count it down.
+    void CountIn(int32_t deviceId) EXCLUDES(m_goingMutex);
+    // For a JPEG of the camera, or of a camera that is not known.
+    void CountDown(std::optional<int32_t> camera) EXCLUDES(m_goingMutex);
 
     // Output buffers.
     static BufferProperty JpegProperty(uint32_t size, uint32_t count);
@@ -246,10 +251,11 @@ private:
     static PostProcResult MakeResult(ZqCamera::Frame& frame, const std::string& jpegName, int32_t value);
     static std::string JpegNameOf(const ZqCamera::Frame& frame, const char* fallback,
                                   Kiv::LogSite site = Kiv::LogSite::Caller());
-    void QueueReturnedJpeg(const FramePtr& frame);
+    void QueueReturnedJpeg(const FramePtr& frame, int32_t camera);
+    void DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera);
     bool Deliver(const FramePtr& frame, PostProcResult result);
     void ReportDelivery(const std::string& jpegName);
-    void FinishCapture(const ZqCamera::Frame& frame);
+    void FinishCapture(const ZqCamera::Frame& frame, std::optional<int32_t> camera);
     void KeepZorlaMoment(const FramePtr& frame);
     void FinishZorlaMoment(const ZqCamera::Frame& frame);
     std::shared_ptr<Kiv::IEventClient> EventClient();
@@ -344,6 +350,9 @@ private:
     Kiv::Mutex m_goingMutex;
     // The captures in flight. It changes under m_goingMutex, and the monitor runs while it is not 0.
     std::atomic<uint32_t> m_goingCount{0};
+    // Of each camera, the captures in flight that its JPEGs are to count down: those loaded while it was
+    // attached. One loaded before that is counted down at once, and its JPEG may still come after an attach.
+    std::unordered_map<int32_t, uint32_t> m_goingCountOf GUARDED_BY(m_goingMutex);
     std::shared_future<void> m_monitorTask GUARDED_BY(m_goingMutex);
 
     Kiv::Mutex m_monitorMutex;

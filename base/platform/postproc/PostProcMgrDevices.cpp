@@ -155,11 +155,11 @@ int PostProcMgr::InitFrameCb(FilterBridges& bridges, Registrations& made)
             return -1;
         }
         KIV_LOGD("filterId %s", bridge.filterId.c_str());
-        const auto returnFrame = [this, type = bridge.type](const FramePtr& frame) {
+        const auto returnFrame = [this, type = bridge.type, camera = bridge.cameraId](const FramePtr& frame) {
             if (type == kPreCaptureOutput) {
                 DoReturnPrecaptureBuffer(frame);
             } else {
-                QueueReturnedJpeg(frame);
+                QueueReturnedJpeg(frame, camera);
             }
         };
         if (proxy->RegisterReturnCallBack(bridge.type, m_lifetime.Guard(returnFrame), kDefaultStreamId) ==

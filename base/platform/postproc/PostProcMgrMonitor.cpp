@@ -30,10 +30,33 @@ void PostProcMgr::CountCapture()
     }
 }
 
+void PostProcMgr::CountIn(int32_t deviceId)
+{
+    const Kiv::MutexLock lock(m_goingMutex);
+    ++m_goingCountOf[deviceId];
+}
+
+void PostProcMgr::CountDown(std::optional<int32_t> camera)
+{
+    if (camera.has_value()) {
+        const Kiv::MutexLock lock(m_goingMutex);
+        const auto found = m_goingCountOf.find(*camera);
+        if (found == m_goingCountOf.end()) {
+            return;
+        }
+        if (--found->second == 0) {
+            m_goingCountOf.erase(found);
+        }
+    }
+    SetJpegDone();
+}
+
 void PostProcMgr::SetJpegDone()
 {
     const Kiv::MutexLock lock(m_goingMutex);
     if (m_goingCount != 0 && --m_goingCount == 0) {
+        // Whatever a camera still has counted in is no longer in flight.
+        m_goingCountOf.clear();
         EndMonitor();
     }
 }

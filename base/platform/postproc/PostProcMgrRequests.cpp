@@ -64,8 +64,11 @@ void PostProcMgr::LoadRequest(int32_t deviceId, Kiv::DataTablePtr request)
         }
     }
 
-    if (kind.isCapture && device == nullptr) {
-        // No result will come to lower the count.
+    if (kind.isCapture && device != nullptr) {
+        CountIn(deviceId);
+    } else if (kind.isCapture) {
+        // No result will come to lower the count. Should the camera be attached before the framework is done
+        // with this capture, its JPEG finds nothing of its camera counted in.
         SetJpegDone();
     }
     if (!load) {

@@ -91,19 +91,25 @@ PostProcResult PostProcMgr::MakeResult(ZqCamera::Frame& frame, const std::string
 }
 
 // The framework's thread must not wait for the HAL to take a JPEG.
-void PostProcMgr::QueueReturnedJpeg(const FramePtr& frame)
+void PostProcMgr::QueueReturnedJpeg(const FramePtr& frame, int32_t camera)
 {
     KIV_LOG_AS("InitFrameCb");
     KIV_RETURN_VOID_IF(frame == nullptr);
-    if (!Enqueue([this, frame] { DoReturnBuffer(frame); }, KIV_HERE)) {
+    if (!Enqueue([this, frame, camera] { DoReturnBuffer(frame, camera); }, KIV_HERE)) {
         // The worker is made before the first device is attached, so this capture was counted down as it was
         // loaded.
         PutBackJpeg(*frame);
     }
 }
 
-// Delivered or dropped, every frame ends in FinishCapture or in FinishZorlaMoment.
+// A frame handed over directly names no camera, and counts a capture down in any case.
 void PostProcMgr::DoReturnBuffer(FramePtr frame)
+{
+    DoReturnBuffer(std::move(frame), std::nullopt);
+}
+
+// Delivered or dropped, every frame ends in FinishCapture or in FinishZorlaMoment.
+void PostProcMgr::DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera)
 {
     KIV_RETURN_VOID_IF(frame == nullptr);
     const std::string snapshotType = frame->GetSnapshotType();
@@ -112,7 +118,7 @@ void PostProcMgr::DoReturnBuffer(FramePtr frame)
         if (isZorlaMoment) {
             FinishZorlaMoment(*frame);
         } else {
-            FinishCapture(*frame);
+            FinishCapture(*frame, camera);
         }
         return;
     }
@@ -122,7 +128,7 @@ void PostProcMgr::DoReturnBuffer(FramePtr frame)
         return;
     }
     if (!HasBuffers(*frame)) {
-        FinishCapture(*frame);
+        FinishCapture(*frame, camera);
         return;
     }
 
@@ -133,7 +139,7 @@ void PostProcMgr::DoReturnBuffer(FramePtr frame)
         KIV_LOGE("null ptr error");
         KIV_LOGE("not init");
     }
-    FinishCapture(*frame);
+    FinishCapture(*frame, camera);
     PostponeWakeLockRelease();
     ReportFinished(jpegName);
     KIV_LOGD("return jpeg buffer done. jpegName = %s", jpegName.c_str());
@@ -170,10 +176,10 @@ void PostProcMgr::ReportDelivery(const std::string& jpegName)
     zq::FrameDropMonitor::getInstance()->deActivateDetector(jpegName);
 }
 
-void PostProcMgr::FinishCapture(const ZqCamera::Frame& frame)
+void PostProcMgr::FinishCapture(const ZqCamera::Frame& frame, std::optional<int32_t> camera)
 {
     PutBackJpeg(frame);
-    SetJpegDone();
+    CountDown(camera);
     TriggerCaptureNumCalc(/*canCapture=*/true, /*foreStage=*/false);
 }
 

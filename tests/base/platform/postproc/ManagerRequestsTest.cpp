@@ -144,6 +144,80 @@ TEST_F(ManagerRequests, ACameraThatFailedToAttachReturnsNoJpegToEndAnotherCamera
                 ElementsAre("CameraBuffer.SetCameraKivCapture(1)", "CameraBuffer.SetCameraKivCapture(0)"));
 }
 
+// A still of camera 3 is in flight beside one of a camera that was counted down as it was loaded, because the
+// camera was not yet attached. The framework develops that one all the same once the camera is.
+class ManagerCountDown : public ManagerTest {
+protected:
+    static constexpr int32_t kLate = 4;
+
+    ManagerCountDown() { OpenSession(kLate); }
+
+    void ExpectOnlyTheFirstCamerasJpegToEndTheCapture()
+    {
+        ASSERT_TRUE(Capturing());
+        auto& late = Host::Core::FindSession(kLate)->pipeline;
+        const auto source = EmptyFrame();
+        source->SetJpegName("LATE");
+        late.DevelopCapture(source);
+        late.Drain();
+        ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = LATE"); }));
+        EXPECT_TRUE(Capturing());
+
+        const auto jpeg = GetJpeg();
+        ASSERT_NE(jpeg, nullptr);
+        jpeg->SetJpegName("IMG");
+        Route(jpeg);
+        ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
+        EXPECT_FALSE(Capturing());
+        EXPECT_THAT(
+            Calls("CameraBuffer.SetCameraKivCapture"),
+            ElementsAre("CameraBuffer.SetCameraKivCapture(1)", "CameraBuffer.SetCameraKivCapture(0)"));
+        EXPECT_EQ(Results().size(), 2U);
+    }
+};
+
+TEST_F(ManagerCountDown, ARepeatedAttachLeavesACaptureCountedDownOnce)
+{
+    EventsOf(kLate)->RefuseClients(true);
+    ASSERT_EQ(Attach(kLate), -1);
+    Load(Still());
+    Load(Still(), kLate);
+    EventsOf(kLate)->RefuseClients(false);
+    ASSERT_EQ(Attach(kLate), 0);
+    ExpectOnlyTheFirstCamerasJpegToEndTheCapture();
+}
+
+TEST_F(ManagerCountDown, ACaptureLoadedWhileItsCameraIsBeingAttachedIsCountedDownOnce)
+{
+    // Its functions are registered by then, and its device is still to come.
+    class LoadingAgency final : public Kiv::IEventAgency {
+    public:
+        LoadingAgency(std::shared_ptr<Kiv::IEventAgency> agency, std::function<void()> load)
+            : m_agency(std::move(agency)), m_load(std::move(load))
+        {}
+
+        std::shared_ptr<Kiv::IEventClient> CreateEventClient(const std::string& name) override
+        {
+            if (const auto load = std::exchange(m_load, nullptr)) {
+                load();
+            }
+            return m_agency->CreateEventClient(name);
+        }
+
+    private:
+        const std::shared_ptr<Kiv::IEventAgency> m_agency;
+        std::function<void()> m_load;
+    };
+
+    Load(Still());
+    std::shared_ptr<Kiv::IEventAgency> agency =
+        std::make_shared<LoadingAgency>(EventsOf(kLate), [this] { Load(Still(), kLate); });
+    auto bridges = BridgesOf(kLate);
+    ASSERT_EQ(manager->InitPostProc(kLate, agency, bridges), 0);
+    EXPECT_TRUE(Logged("E PostProcMgr: LoadRequest: GetPostProc fail deviceId 4"));
+    ExpectOnlyTheFirstCamerasJpegToEndTheCapture();
+}
+
 TEST_F(ManagerRequests, TheCalculatorGetsTheSessionsSizeInKb)
 {
     const auto calculator = manager->GetCaptureNumCalc();
