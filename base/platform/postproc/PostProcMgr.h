@@ -6,9 +6,9 @@
 //   m_mainMutex
 //   a device's mutexes | m_bufferPoolMutex | m_precaptureMutex | m_wakeLockMutex
 //   m_resourcePoolMutex | m_helperMutex
-// and m_goingMutex before m_monitorMutex before m_helperMutex. m_captureNumCalcMutex is held while waiting
-// for the status callback, so it comes before whatever that takes. No lock of the manager is taken under the
-// others.
+// and m_mainMutex before m_goingMutex before m_monitorMutex before m_helperMutex. m_captureNumCalcMutex is
+// held while waiting for the status callback, so it comes before whatever that takes. No lock of the manager
+// is taken under the others.
 //
 // The HAL's result, memory and data callbacks run under none of the manager's locks, so they may call it.
 // So may the status callback, except for Start and Stop, which wait for it. A thumbnail is delivered under
@@ -211,7 +211,7 @@ private:
     bool Enqueue(std::function<void()> task, Kiv::LogSite site = Kiv::LogSite::Caller());
 
     // Devices. What an InitPostProc has registered with the routing proxies so far, which it takes back when
-    // it fails: a device that is not attached gets no buffer and sends no frame, since its captures are
+    // it fails: a device that failed to attach gets no buffer and sends no frame, since its captures are
     // counted down as they are loaded.
     class Registrations;
     int InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
@@ -352,6 +352,7 @@ private:
     std::atomic<uint32_t> m_goingCount{0};
     // Of each camera, the captures in flight that its JPEGs are to count down: those loaded while it was
     // attached. One loaded before that is counted down at once, and its JPEG may still come after an attach.
+    // No frame tells which request it was, so such a JPEG that comes first counts down the later capture.
     std::unordered_map<int32_t, uint32_t> m_goingCountOf GUARDED_BY(m_goingMutex);
     std::shared_future<void> m_monitorTask GUARDED_BY(m_goingMutex);
 

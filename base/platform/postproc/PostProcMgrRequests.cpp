@@ -55,6 +55,9 @@ void PostProcMgr::LoadRequest(int32_t deviceId, Kiv::DataTablePtr request)
         if (load || kind.isCapture) {
             device = Device(deviceId);
         }
+        if (kind.isCapture && device != nullptr) {
+            CountIn(deviceId);
+        }
         if (load && device != nullptr) {
             device->LoadRequest(request, kind.AsksForPreCapture() && !kind.isCapture);
             PrepareJpegBufferPool(request);
@@ -64,11 +67,9 @@ void PostProcMgr::LoadRequest(int32_t deviceId, Kiv::DataTablePtr request)
         }
     }
 
-    if (kind.isCapture && device != nullptr) {
-        CountIn(deviceId);
-    } else if (kind.isCapture) {
+    if (kind.isCapture && device == nullptr) {
         // No result will come to lower the count. Should the camera be attached before the framework is done
-        // with this capture, its JPEG finds nothing of its camera counted in.
+        // with this capture, its JPEG lowers the count only while a capture loaded since is in flight.
         SetJpegDone();
     }
     if (!load) {

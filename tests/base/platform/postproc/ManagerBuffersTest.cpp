@@ -82,7 +82,7 @@ TEST_F(ManagerBuffers, ARequestForAnImpossibleJpegSizeIsRefusedAndTheNextStillGe
 
 TEST_F(ManagerBuffers, AStartWithAnImpossibleJpegSizeIsRefusedAndEveryStillGetsItsBuffer)
 {
-    manager->Start(kCamera, -1);
+    EXPECT_EQ(manager->Start(kCamera, -1), 0);
     EXPECT_TRUE(Logged("E PostProcMgr: Start: jpeg buffer size 4294967295 is too large"));
     for (int still = 0; still < 3; ++still) {
         Load(Still());

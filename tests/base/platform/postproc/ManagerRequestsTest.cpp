@@ -152,15 +152,20 @@ protected:
 
     ManagerCountDown() { OpenSession(kLate); }
 
-    void ExpectOnlyTheFirstCamerasJpegToEndTheCapture()
+    static void DevelopLateCapture()
     {
-        ASSERT_TRUE(Capturing());
         auto& late = Host::Core::FindSession(kLate)->pipeline;
         const auto source = EmptyFrame();
         source->SetJpegName("LATE");
         late.DevelopCapture(source);
         late.Drain();
         ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = LATE"); }));
+    }
+
+    void ExpectOnlyTheFirstCamerasJpegToEndTheCapture()
+    {
+        ASSERT_TRUE(Capturing());
+        DevelopLateCapture();
         EXPECT_TRUE(Capturing());
 
         const auto jpeg = GetJpeg();
@@ -216,6 +221,22 @@ TEST_F(ManagerCountDown, ACaptureLoadedWhileItsCameraIsBeingAttachedIsCountedDow
     ASSERT_EQ(manager->InitPostProc(kLate, agency, bridges), 0);
     EXPECT_TRUE(Logged("E PostProcMgr: LoadRequest: GetPostProc fail deviceId 4"));
     ExpectOnlyTheFirstCamerasJpegToEndTheCapture();
+}
+
+TEST_F(ManagerCountDown, AJpegWhoseCaptureTheHalCountedDownEndsNoLaterCapture)
+{
+    ASSERT_EQ(Attach(kLate), 0);
+    Load(Still());
+    const auto jpeg = GetJpeg();
+    manager->SetJpegDone();
+    Load(Still(), kLate);
+
+    jpeg->SetJpegName("IMG");
+    Route(jpeg);
+    ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
+    EXPECT_TRUE(Capturing());
+    DevelopLateCapture();
+    EXPECT_FALSE(Capturing());
 }
 
 TEST_F(ManagerRequests, TheCalculatorGetsTheSessionsSizeInKb)
