@@ -125,11 +125,10 @@ int PostProcMgr::CreateBufferPool(BufferProperty property)
     const Kiv::MutexLock lock(m_bufferPoolMutex);
     if (dumpsSelfBokeh) {
         m_jpegBufferSize = kSelfBokehDumpSize;
-    } else if (m_jpegBufferSize < kJpegSizeLimit) {
-        m_jpegBufferSize = OrDefaultSize((m_jpegBufferSize + kPageSize - 1) / kPageSize * kPageSize);
-    } else {
-        KIV_LOGE("jpeg buffer size %u is too large", m_jpegBufferSize);
+    } else if (!IsPossibleJpegSize(m_jpegBufferSize)) {
         return -1;
+    } else {
+        m_jpegBufferSize = OrDefaultSize((m_jpegBufferSize + kPageSize - 1) / kPageSize * kPageSize);
     }
     KIV_LOGD("m_jpegBufferSize = %d", m_jpegBufferSize);
     if (m_jpegBufferPool != nullptr) {
