@@ -215,7 +215,8 @@ private:
     // counted down as they are loaded.
     class Registrations;
     int InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
-    int InitFrameCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
+    int InitFrameCb(FilterBridges& bridges, std::optional<int32_t> deviceId, Registrations& made)
+        EXCLUDES(m_mainMutex);
     void RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type,
                            Registrations& made) EXCLUDES(m_mainMutex);
     std::shared_ptr<IPostProc> GetPostProc(int32_t deviceId) REQUIRES(m_mainMutex);
@@ -231,8 +232,8 @@ private:
     void CountCapture();
     // The capture's JPEG will count it down.
     void CountIn(int32_t deviceId) EXCLUDES(m_goingMutex);
-    // For a JPEG of the camera, or of a camera that is not known.
-    void CountDown(std::optional<int32_t> camera) EXCLUDES(m_goingMutex);
+    // For a JPEG of the device, or of no device in particular.
+    void CountDown(std::optional<int32_t> deviceId) EXCLUDES(m_goingMutex);
 
     // Output buffers.
     static BufferProperty JpegProperty(uint32_t size, uint32_t count);
@@ -251,11 +252,11 @@ private:
     static PostProcResult MakeResult(ZqCamera::Frame& frame, const std::string& jpegName, int32_t value);
     static std::string JpegNameOf(const ZqCamera::Frame& frame, const char* fallback,
                                   Kiv::LogSite site = Kiv::LogSite::Caller());
-    void QueueReturnedJpeg(const FramePtr& frame, int32_t camera);
-    void DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera);
+    void QueueReturnedJpeg(const FramePtr& frame, std::optional<int32_t> deviceId);
+    void DoReturnBuffer(FramePtr frame, std::optional<int32_t> deviceId);
     bool Deliver(const FramePtr& frame, PostProcResult result);
     void ReportDelivery(const std::string& jpegName);
-    void FinishCapture(const ZqCamera::Frame& frame, std::optional<int32_t> camera);
+    void FinishCapture(const ZqCamera::Frame& frame, std::optional<int32_t> deviceId);
     void KeepZorlaMoment(const FramePtr& frame);
     void FinishZorlaMoment(const ZqCamera::Frame& frame);
     std::shared_ptr<Kiv::IEventClient> EventClient();
@@ -350,7 +351,7 @@ private:
     Kiv::Mutex m_goingMutex;
     // The captures in flight. It changes under m_goingMutex, and the monitor runs while it is not 0.
     std::atomic<uint32_t> m_goingCount{0};
-    // Of each camera, the captures in flight that its JPEGs are to count down: those loaded while it was
+    // Of each device, the captures in flight that its JPEGs are to count down: those loaded while it was
     // attached. One loaded before that is counted down at once, and its JPEG may still come after an attach.
     // No frame tells which request it was, so such a JPEG that comes first counts down the later capture.
     std::unordered_map<int32_t, uint32_t> m_goingCountOf GUARDED_BY(m_goingMutex);

@@ -80,7 +80,7 @@ int32_t PostProcMgr::InitPostProc(int32_t deviceId, std::shared_ptr<Kiv::IEventA
     if (InitBufferAllocatorCb(bridges, made) != 0) {
         return fail("InitBufferAllocatorCb fail", KIV_HERE);
     }
-    if (InitFrameCb(bridges, made) != 0) {
+    if (InitFrameCb(bridges, deviceId, made) != 0) {
         return fail("InitFrameCb fail", KIV_HERE);
     }
     if (InitMsgHandler() != 0) {
@@ -140,13 +140,16 @@ void PostProcMgr::RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& prox
     }
 }
 
+// Its JPEGs name no device, and count down as a frame handed to DoReturnBuffer does.
 int PostProcMgr::InitFrameCb(FilterBridges& bridges)
 {
     Registrations kept;
-    return InitFrameCb(bridges, kept);
+    return InitFrameCb(bridges, std::nullopt, kept);
 }
 
-int PostProcMgr::InitFrameCb(FilterBridges& bridges, Registrations& made)
+// A JPEG counts down under the device whose attach registered its function, the key that its capture was
+// counted in under, whatever camera id the bridge reports.
+int PostProcMgr::InitFrameCb(FilterBridges& bridges, std::optional<int32_t> deviceId, Registrations& made)
 {
     KIV_LOGD("%s", KIV_FUNC);
     for (const auto& bridge : OutputBridgesOf(bridges)) {
@@ -155,11 +158,11 @@ int PostProcMgr::InitFrameCb(FilterBridges& bridges, Registrations& made)
             return -1;
         }
         KIV_LOGD("filterId %s", bridge.filterId.c_str());
-        const auto returnFrame = [this, type = bridge.type, camera = bridge.cameraId](const FramePtr& frame) {
+        const auto returnFrame = [this, type = bridge.type, deviceId](const FramePtr& frame) {
             if (type == kPreCaptureOutput) {
                 DoReturnPrecaptureBuffer(frame);
             } else {
-                QueueReturnedJpeg(frame, camera);
+                QueueReturnedJpeg(frame, deviceId);
             }
         };
         if (proxy->RegisterReturnCallBack(bridge.type, m_lifetime.Guard(returnFrame), kDefaultStreamId) ==

@@ -36,11 +36,11 @@ void PostProcMgr::CountIn(int32_t deviceId)
     ++m_goingCountOf[deviceId];
 }
 
-void PostProcMgr::CountDown(std::optional<int32_t> camera)
+void PostProcMgr::CountDown(std::optional<int32_t> deviceId)
 {
-    if (camera.has_value()) {
+    if (deviceId.has_value()) {
         const Kiv::MutexLock lock(m_goingMutex);
-        const auto found = m_goingCountOf.find(*camera);
+        const auto found = m_goingCountOf.find(*deviceId);
         if (found == m_goingCountOf.end()) {
             return;
         }
@@ -55,7 +55,7 @@ void PostProcMgr::SetJpegDone()
 {
     const Kiv::MutexLock lock(m_goingMutex);
     if (m_goingCount != 0 && --m_goingCount == 0) {
-        // Whatever a camera still has counted in is no longer in flight.
+        // Whatever a device still has counted in is no longer in flight.
         m_goingCountOf.clear();
         EndMonitor();
     }

@@ -52,8 +52,12 @@ void PostProcMgr::LoadRequest(int32_t deviceId, Kiv::DataTablePtr request)
         const Kiv::MutexLock lock(m_mainMutex);
         DecideLoad(kind);
         load = m_needLoadPostProc;
-        if (load || kind.isCapture) {
+        // A capture looks its device up to know whether a JPEG will count it down. A missing device is logged
+        // only when the request was to be loaded into it.
+        if (load) {
             device = Device(deviceId);
+        } else if (kind.isCapture) {
+            device = GetPostProc(deviceId);
         }
         if (kind.isCapture && device != nullptr) {
             CountIn(deviceId);

@@ -91,25 +91,25 @@ PostProcResult PostProcMgr::MakeResult(ZqCamera::Frame& frame, const std::string
 }
 
 // The framework's thread must not wait for the HAL to take a JPEG.
-void PostProcMgr::QueueReturnedJpeg(const FramePtr& frame, int32_t camera)
+void PostProcMgr::QueueReturnedJpeg(const FramePtr& frame, std::optional<int32_t> deviceId)
 {
     KIV_LOG_AS("InitFrameCb");
     KIV_RETURN_VOID_IF(frame == nullptr);
-    if (!Enqueue([this, frame, camera] { DoReturnBuffer(frame, camera); }, KIV_HERE)) {
+    if (!Enqueue([this, frame, deviceId] { DoReturnBuffer(frame, deviceId); }, KIV_HERE)) {
         // The worker is made before the first device is attached, so this capture was counted down as it was
         // loaded.
         PutBackJpeg(*frame);
     }
 }
 
-// A frame handed over directly names no camera, and counts a capture down in any case.
+// A frame handed over directly names no device, and counts a capture down in any case.
 void PostProcMgr::DoReturnBuffer(FramePtr frame)
 {
     DoReturnBuffer(std::move(frame), std::nullopt);
 }
 
 // Delivered or dropped, every frame ends in FinishCapture or in FinishZorlaMoment.
-void PostProcMgr::DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera)
+void PostProcMgr::DoReturnBuffer(FramePtr frame, std::optional<int32_t> deviceId)
 {
     KIV_RETURN_VOID_IF(frame == nullptr);
     const std::string snapshotType = frame->GetSnapshotType();
@@ -118,7 +118,7 @@ void PostProcMgr::DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera)
         if (isZorlaMoment) {
             FinishZorlaMoment(*frame);
         } else {
-            FinishCapture(*frame, camera);
+            FinishCapture(*frame, deviceId);
         }
         return;
     }
@@ -128,7 +128,7 @@ void PostProcMgr::DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera)
         return;
     }
     if (!HasBuffers(*frame)) {
-        FinishCapture(*frame, camera);
+        FinishCapture(*frame, deviceId);
         return;
     }
 
@@ -139,7 +139,7 @@ void PostProcMgr::DoReturnBuffer(FramePtr frame, std::optional<int32_t> camera)
         KIV_LOGE("null ptr error");
         KIV_LOGE("not init");
     }
-    FinishCapture(*frame, camera);
+    FinishCapture(*frame, deviceId);
     PostponeWakeLockRelease();
     ReportFinished(jpegName);
     KIV_LOGD("return jpeg buffer done. jpegName = %s", jpegName.c_str());
@@ -176,10 +176,10 @@ void PostProcMgr::ReportDelivery(const std::string& jpegName)
     zq::FrameDropMonitor::getInstance()->deActivateDetector(jpegName);
 }
 
-void PostProcMgr::FinishCapture(const ZqCamera::Frame& frame, std::optional<int32_t> camera)
+void PostProcMgr::FinishCapture(const ZqCamera::Frame& frame, std::optional<int32_t> deviceId)
 {
     PutBackJpeg(frame);
-    CountDown(camera);
+    CountDown(deviceId);
     TriggerCaptureNumCalc(/*canCapture=*/true, /*foreStage=*/false);
 }
 

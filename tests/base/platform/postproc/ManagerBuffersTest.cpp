@@ -125,7 +125,7 @@ TEST_F(ManagerBuffers, AStartsJpegSizeIsSeenByItsStatusReportAndOutlastsALateCom
 TEST_F(ManagerBuffers, AGetThatWaitsHoldsUpNoResultAndGetsItsBuffer)
 {
     Load(Still());
-    const auto first = GetJpeg();
+    const auto first = Needed(GetJpeg());
     auto second = std::async(std::launch::async, [this] { return manager->DoGetBuffer(-1); });
     Route(first);
     EXPECT_EQ(second.get()->getCameraBuffers(), first->getCameraBuffers());

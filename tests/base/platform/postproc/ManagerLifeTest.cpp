@@ -119,7 +119,7 @@ TEST_F(ManagerLife, CallbacksMayCallBackIntoTheManager)
     const auto moment = GetJpeg();
     manager->QueueMultiJpegData(moment);
     Publish(Kiv::EventId::kVideoStop);
-    const auto aiCapture = GetJpeg();
+    const auto aiCapture = Needed(GetJpeg());
     aiCapture->SetFrameCaptureType(3);
     Route(aiCapture);
     EXPECT_TRUE(Eventually([&] { return calls == 3; }));
@@ -153,7 +153,7 @@ TEST_F(ManagerLife, SkipsWhatNeedsACalculatorOrAWorkerThatWasNeverMade)
     ASSERT_EQ(bare.InitFrameCb(bridges), 0);
     bare.PostProcAllocJpeg(false);
     bare.PostProcAllocJpeg(true);
-    const auto frame = bare.DoGetBuffer(0);
+    const auto frame = Needed(bare.DoGetBuffer(0));
     frame->SetStreamType(8);
     Kiv::ProxyAccess::FrameCallbackProxy("PostPp", 4)->OnFrame(frame);
     EXPECT_EQ(CountLogged("m_postProcMsgHandler is nullptr"), 2U);

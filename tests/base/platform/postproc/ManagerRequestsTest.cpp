@@ -103,10 +103,12 @@ TEST_F(ManagerRequests, ACaptureOfADeviceWithoutPostProcessingDoesNotStayInFligh
     EXPECT_FALSE(Capturing());
     EXPECT_TRUE(Logged("E PostProcMgr: LoadRequest: GetPostProc fail deviceId 4"));
 
-    // Nor one that would have taken over a pre-capture.
+    // Nor one that would have taken over a pre-capture, which is not loaded and so misses no device.
+    ForgetHistory();
     CamHalCmdUtils::getInstance().SetNeedPreviewCaptureState(true);
     Load(Still().Set<uint8_t>(0xC0030003, 1).SetArray<uint32_t>(0xC0020048, {3}), 4);
     EXPECT_FALSE(Capturing());
+    EXPECT_FALSE(Logged("GetPostProc fail"));
 }
 
 TEST_F(ManagerRequests, ACameraThatFailedToAttachReturnsNoJpegToEndAnotherCamerasCapture)
@@ -128,7 +130,7 @@ TEST_F(ManagerRequests, ACameraThatFailedToAttachReturnsNoJpegToEndAnotherCamera
     failed.DevelopCapture(EmptyFrame());
     failed.Drain();
 
-    const auto jpeg = GetJpeg();
+    const auto jpeg = Needed(GetJpeg());
     jpeg->SetJpegName("IMG");
     jpeg->SetFrameNumber(1);
     Route(jpeg);
@@ -223,11 +225,11 @@ TEST_F(ManagerCountDown, ACaptureLoadedWhileItsCameraIsBeingAttachedIsCountedDow
     ExpectOnlyTheFirstCamerasJpegToEndTheCapture();
 }
 
-TEST_F(ManagerCountDown, AJpegWhoseCaptureTheHalCountedDownEndsNoLaterCapture)
+TEST_F(ManagerCountDown, TheSharedCountReachingZeroClearsWhatEachDeviceHasCountedIn)
 {
     ASSERT_EQ(Attach(kLate), 0);
     Load(Still());
-    const auto jpeg = GetJpeg();
+    const auto jpeg = Needed(GetJpeg());
     manager->SetJpegDone();
     Load(Still(), kLate);
 
@@ -236,6 +238,37 @@ TEST_F(ManagerCountDown, AJpegWhoseCaptureTheHalCountedDownEndsNoLaterCapture)
     ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
     EXPECT_TRUE(Capturing());
     DevelopLateCapture();
+    EXPECT_FALSE(Capturing());
+}
+
+TEST_F(ManagerCountDown, AJpegCountsDownUnderTheDeviceThatItsBridgesWereAttachedFor)
+{
+    constexpr int32_t kDevice = 7;
+    std::shared_ptr<Kiv::IEventAgency> agency = EventsOf(kLate);
+    auto bridges = BridgesOf(kLate);
+    ASSERT_EQ(manager->InitPostProc(kDevice, agency, bridges), 0);
+    Load(Still(), kDevice);
+    ASSERT_TRUE(Capturing());
+
+    const auto jpeg = Needed(GetJpeg(kLate));
+    jpeg->SetJpegName("IMG");
+    Route(jpeg, kLate);
+    ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
+    EXPECT_EQ(Results().size(), 1U);
+    EXPECT_FALSE(Capturing());
+}
+
+TEST_F(ManagerCountDown, AJpegThroughFunctionsThatNoAttachRegisteredCountsDownAsADirectReturnDoes)
+{
+    auto bridges = BridgesOf(kLate);
+    ASSERT_EQ(manager->InitFrameCb(bridges), 0);
+    Load(Still());
+    ASSERT_TRUE(Capturing());
+
+    const auto jpeg = Needed(GetJpeg());
+    jpeg->SetJpegName("IMG");
+    Route(jpeg, kLate);
+    ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
     EXPECT_FALSE(Capturing());
 }
 

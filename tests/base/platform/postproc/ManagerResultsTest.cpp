@@ -10,7 +10,7 @@ protected:
     FramePtr Capture()
     {
         Load(Still());
-        auto frame = GetJpeg();
+        auto frame = Needed(GetJpeg());
         frame->SetJpegName("IMG");
         frame->SetFrameNumber(12);
         return frame;
@@ -20,6 +20,7 @@ protected:
     {
         EXPECT_FALSE(Capturing());
         const auto next = manager->DoGetBuffer(0);
+        ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->getCameraBuffers()[0], frame->getCameraBuffers()[0]);
     }
 
@@ -88,7 +89,7 @@ TEST_F(ManagerResults, AnAiCaptureIsAListOfOneWithAGradeForEachBuffer)
 TEST_F(ManagerResults, AThumbnailArrivesAtOnceAndLeavesItsCaptureInFlight)
 {
     Load(Still());
-    const auto frame = GetThumbnail();
+    const auto frame = Needed(GetThumbnail());
     frame->SetJpegName("IMG");
     frame->SetFrameNumber(5);
     Route(frame);

@@ -1,5 +1,7 @@
 #include "tests/base/platform/postproc/ManagerTest.h"
 
+#include <stdexcept>
+
 #include "base/frame/FrameImpl.h"
 #include "base/platform/proxy/KIVProxy.h"
 #include "host/android/utils/LooperClock.h"
@@ -79,9 +81,9 @@ void ManagerTest::Load(const TableBuilder& request, int32_t camera)
     manager->LoadRequest(camera, request.Build());
 }
 
-FramePtr ManagerTest::GetJpeg()
+FramePtr ManagerTest::GetJpeg(int32_t camera)
 {
-    return Kiv::ProxyAccess::BufferAllocatorProxy("PostPp", kCamera)->GetBuffer(VmKiv::KIVStreamType{8});
+    return Kiv::ProxyAccess::BufferAllocatorProxy("PostPp", camera)->GetBuffer(VmKiv::KIVStreamType{8});
 }
 
 FramePtr ManagerTest::GetThumbnail()
@@ -89,14 +91,23 @@ FramePtr ManagerTest::GetThumbnail()
     return Kiv::ProxyAccess::BufferAllocatorProxy("ForePp", kCamera)->GetBuffer(VmKiv::KIVStreamType{12});
 }
 
+FramePtr ManagerTest::Needed(FramePtr frame)
+{
+    if (frame == nullptr) {
+        throw std::runtime_error("the case needs a frame, and got none");
+    }
+    return frame;
+}
+
 FramePtr ManagerTest::EmptyFrame()
 {
     return std::make_shared<ZqCamera::FrameImpl>(ZqCamera::CameraBuffers{});
 }
 
-void ManagerTest::Route(const FramePtr& frame)
+void ManagerTest::Route(const FramePtr& frame, int32_t camera)
 {
-    Kiv::ProxyAccess::FrameCallbackProxy(frame->GetStreamType() == 8 ? "PostPp" : "ForePp", kCamera)
+    ASSERT_NE(frame, nullptr) << "no frame to route";
+    Kiv::ProxyAccess::FrameCallbackProxy(frame->GetStreamType() == 8 ? "PostPp" : "ForePp", camera)
         ->OnFrame(frame);
 }
 

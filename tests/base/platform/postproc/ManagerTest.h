@@ -40,11 +40,14 @@ protected:
     static TableBuilder Still();
     void Load(const TableBuilder& request, int32_t camera = kCamera);
 
-    static FramePtr GetJpeg();
+    static FramePtr GetJpeg(int32_t camera = kCamera);
     static FramePtr GetThumbnail();
+    // A frame that the case cannot go on without: a missing one fails the case here, rather than crash it
+    // further on.
+    static FramePtr Needed(FramePtr frame);
     static FramePtr EmptyFrame();
-    // Hands the frame to the routing proxy of its stream.
-    static void Route(const FramePtr& frame);
+    // Hands the frame to the camera's routing proxy of its stream.
+    static void Route(const FramePtr& frame, int32_t camera = kCamera);
     static void Publish(uint32_t eventId);
 
     std::vector<PostProcResult> Results();

@@ -18,7 +18,7 @@ protected:
     // The picture of a moment is its time, in the first byte.
     static FramePtr Moment(uint8_t time, int64_t deleteTime = 0)
     {
-        auto frame = GetJpeg();
+        auto frame = Needed(GetJpeg());
         frame->SetSnapshotType("ZorlaMoment");
         frame->SetZorlaMomentTime(time);
         frame->SetZorlaMomentDeleteTime(deleteTime);
