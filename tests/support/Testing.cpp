@@ -11,6 +11,7 @@
 #include "host/system/Journal.h"
 #include "host/system/Phone.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/EachCase.h"
 
 namespace Testing {
 
@@ -123,7 +124,11 @@ size_t CountAllocations(const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+    if (const auto cases = Testing::CasesForProcessesOfTheirOwn(); !cases.empty()) {
+        return Testing::RunEachInAProcessOfItsOwn(cases, arguments);
+    }
     testing::UnitTest::GetInstance()->listeners().Append(new Testing::LogPrinter);
     Host::Log::SetSink(Testing::RecordLine);
     Host::Journal::SetSink(Testing::RecordCall);
