@@ -139,6 +139,10 @@ Outcome RunAlone(const std::string& name, const std::vector<std::string>& argume
     if (pid == 0) {
         dup2(fileno(log), STDOUT_FILENO);
         dup2(fileno(log), STDERR_FILENO);
+        close(fileno(log));
+        // The selection has honoured any sharding, and the case is to run in its child whatever its shard.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         execv("/proc/self/exe", argv.data());
         std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(errno));
         _exit(127);

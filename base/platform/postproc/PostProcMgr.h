@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -217,6 +218,8 @@ private:
     int InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
     int InitFrameCb(FilterBridges& bridges, std::optional<int32_t> deviceId, Registrations& made)
         EXCLUDES(m_mainMutex);
+    void NoteJpegReturn(const std::shared_ptr<IFrameCallbackProxy>& proxy, std::optional<int32_t> deviceId,
+                        bool registered, Registrations& made) EXCLUDES(m_goingMutex);
     void RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type,
                            Registrations& made) EXCLUDES(m_mainMutex);
     std::shared_ptr<IPostProc> GetPostProc(int32_t deviceId) REQUIRES(m_mainMutex);
@@ -355,6 +358,13 @@ private:
     // attached. One loaded before that is counted down at once, and its JPEG may still come after an attach.
     // No frame tells which request it was, so such a JPEG that comes first counts down the later capture.
     std::unordered_map<int32_t, uint32_t> m_goingCountOf GUARDED_BY(m_goingMutex);
+    // Whose return function each routing proxy of JPEGs keeps: a device's, or none for one that names no
+    // device. A proxy keeps the first function registered with it.
+    std::map<std::weak_ptr<IFrameCallbackProxy>, std::optional<int32_t>, std::owner_less<>>
+        m_jpegReturnOwners GUARDED_BY(m_goingMutex);
+    // Under which device each attached device's captures are counted in: the one whose return function gets
+    // its JPEGs, which is another's when it was attached over a proxy that the other had taken.
+    std::unordered_map<int32_t, std::optional<int32_t>> m_countedUnder GUARDED_BY(m_goingMutex);
     std::shared_future<void> m_monitorTask GUARDED_BY(m_goingMutex);
 
     Kiv::Mutex m_monitorMutex;

@@ -165,13 +165,35 @@ int PostProcMgr::InitFrameCb(FilterBridges& bridges, std::optional<int32_t> devi
                 QueueReturnedJpeg(frame, deviceId);
             }
         };
-        if (proxy->RegisterReturnCallBack(bridge.type, m_lifetime.Guard(returnFrame), kDefaultStreamId) ==
-            0) {
+        const bool registered =
+            proxy->RegisterReturnCallBack(bridge.type, m_lifetime.Guard(returnFrame), kDefaultStreamId) == 0;
+        if (registered) {
             made.Add(
                 [proxy, type = bridge.type] { proxy->UnRegisterReturnCallBack(type, kDefaultStreamId); });
         }
+        if (bridge.type == kPostProcOutput) {
+            NoteJpegReturn(proxy, deviceId, registered, made);
+        }
     }
     return 0;
+}
+
+void PostProcMgr::NoteJpegReturn(const std::shared_ptr<IFrameCallbackProxy>& proxy,
+                                 std::optional<int32_t> deviceId, bool registered, Registrations& made)
+{
+    const std::weak_ptr<IFrameCallbackProxy> key = proxy;
+    const Kiv::MutexLock lock(m_goingMutex);
+    if (registered) {
+        m_jpegReturnOwners[key] = deviceId;
+        made.Add([this, key] {
+            const Kiv::MutexLock lock(m_goingMutex);
+            m_jpegReturnOwners.erase(key);
+        });
+    }
+    if (deviceId.has_value()) {
+        const auto owner = m_jpegReturnOwners.find(key);
+        m_countedUnder[*deviceId] = owner != m_jpegReturnOwners.end() ? owner->second : deviceId;
+    }
 }
 
 int PostProcMgr::InitMsgHandler()

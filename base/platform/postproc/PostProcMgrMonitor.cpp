@@ -33,7 +33,11 @@ void PostProcMgr::CountCapture()
 void PostProcMgr::CountIn(int32_t deviceId)
 {
     const Kiv::MutexLock lock(m_goingMutex);
-    ++m_goingCountOf[deviceId];
+    const auto under = m_countedUnder.find(deviceId);
+    // A JPEG that names no device counts down in any case.
+    if (const auto key = under != m_countedUnder.end() ? under->second : deviceId) {
+        ++m_goingCountOf[*key];
+    }
 }
 
 void PostProcMgr::CountDown(std::optional<int32_t> deviceId)

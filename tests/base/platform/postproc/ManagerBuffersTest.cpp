@@ -128,7 +128,7 @@ TEST_F(ManagerBuffers, AGetThatWaitsHoldsUpNoResultAndGetsItsBuffer)
     const auto first = Needed(GetJpeg());
     auto second = std::async(std::launch::async, [this] { return manager->DoGetBuffer(-1); });
     Route(first);
-    EXPECT_EQ(second.get()->getCameraBuffers(), first->getCameraBuffers());
+    EXPECT_EQ(Needed(second.get())->getCameraBuffers(), first->getCameraBuffers());
 }
 
 TEST_F(ManagerBuffers, APoolThatTheWorkerIsLateToMakeIsNotLeftWithAClosedCamera)

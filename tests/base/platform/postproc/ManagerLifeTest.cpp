@@ -157,7 +157,7 @@ TEST_F(ManagerLife, SkipsWhatNeedsACalculatorOrAWorkerThatWasNeverMade)
     frame->SetStreamType(8);
     Kiv::ProxyAccess::FrameCallbackProxy("PostPp", 4)->OnFrame(frame);
     EXPECT_EQ(CountLogged("m_postProcMsgHandler is nullptr"), 2U);
-    EXPECT_EQ(bare.DoGetBuffer(0)->getCameraBuffers(), frame->getCameraBuffers());
+    EXPECT_EQ(Needed(bare.DoGetBuffer(0))->getCameraBuffers(), frame->getCameraBuffers());
 }
 
 TEST_F(ManagerLife, RefusesNullTablesFramesAndEvents)

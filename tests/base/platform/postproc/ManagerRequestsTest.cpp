@@ -241,21 +241,25 @@ TEST_F(ManagerCountDown, TheSharedCountReachingZeroClearsWhatEachDeviceHasCounte
     EXPECT_FALSE(Capturing());
 }
 
-TEST_F(ManagerCountDown, AJpegCountsDownUnderTheDeviceThatItsBridgesWereAttachedFor)
+TEST_F(ManagerCountDown, AJpegCountsDownUnderTheDeviceWhoseFunctionItsBridgesKeep)
 {
-    constexpr int32_t kDevice = 7;
-    std::shared_ptr<Kiv::IEventAgency> agency = EventsOf(kLate);
-    auto bridges = BridgesOf(kLate);
-    ASSERT_EQ(manager->InitPostProc(kDevice, agency, bridges), 0);
-    Load(Still(), kDevice);
-    ASSERT_TRUE(Capturing());
+    // Device 7 is attached with camera 4's bridges. Device 8 comes over the same routing proxies, which keep
+    // device 7's functions.
+    for (const int32_t device : {7, 8}) {
+        std::shared_ptr<Kiv::IEventAgency> agency = EventsOf(kLate);
+        auto bridges = BridgesOf(kLate);
+        ASSERT_EQ(manager->InitPostProc(device, agency, bridges), 0);
+        Load(Still(), device);
+        ASSERT_TRUE(Capturing()) << device;
 
-    const auto jpeg = Needed(GetJpeg(kLate));
-    jpeg->SetJpegName("IMG");
-    Route(jpeg, kLate);
-    ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
-    EXPECT_EQ(Results().size(), 1U);
-    EXPECT_FALSE(Capturing());
+        const std::string name = "IMG" + std::to_string(device);
+        const auto jpeg = Needed(GetJpeg(kLate));
+        jpeg->SetJpegName(name);
+        Route(jpeg, kLate);
+        ASSERT_TRUE(Eventually([&] { return Logged("return jpeg buffer done. jpegName = " + name); }));
+        EXPECT_FALSE(Capturing()) << device;
+    }
+    EXPECT_EQ(Results().size(), 2U);
 }
 
 TEST_F(ManagerCountDown, AJpegThroughFunctionsThatNoAttachRegisteredCountsDownAsADirectReturnDoes)
