@@ -354,9 +354,10 @@ private:
     Kiv::Mutex m_goingMutex;
     // The captures in flight. It changes under m_goingMutex, and the monitor runs while it is not 0.
     std::atomic<uint32_t> m_goingCount{0};
-    // Of each device, the captures in flight that its JPEGs are to count down: those loaded while it was
-    // attached. One loaded before that is counted down at once, and its JPEG may still come after an attach.
-    // No frame tells which request it was, so such a JPEG that comes first counts down the later capture.
+    // Under each device id that JPEGs are credited to, the captures in flight that they are to count down:
+    // those loaded while a device counted under it was attached. One loaded before that is counted down at
+    // once, and its JPEG may still come after an attach. No frame tells which request it was, so such a JPEG
+    // that comes first counts down the later capture.
     std::unordered_map<int32_t, uint32_t> m_goingCountOf GUARDED_BY(m_goingMutex);
     // Whose return function each routing proxy of JPEGs keeps: a device's, or none for one that names no
     // device. A proxy keeps the first function registered with it.
