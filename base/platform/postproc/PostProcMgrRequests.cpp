@@ -72,8 +72,9 @@ void PostProcMgr::LoadRequest(int32_t deviceId, Kiv::DataTablePtr request)
     }
 
     if (kind.isCapture && device == nullptr) {
-        // No result will come to lower the count. Should the camera be attached before the framework is done
-        // with this capture, its JPEG lowers the count only while a capture loaded since is in flight.
+        // No result will come to lower the count. Should the device be attached before the framework is done
+        // with this capture, its JPEG lowers the count only while a capture loaded since is counted in under
+        // the same device id.
         SetJpegDone();
     }
     if (!load) {
