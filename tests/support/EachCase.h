@@ -1,5 +1,6 @@
 // A test program run directly, whole or filtered, starts each case in a process of its own, as ctest does:
-// the proxy, the log record and the phone's stand-ins last as long as their process.
+// the proxy, the log record and the phone's stand-ins last as long as their process. gtest's own flags work
+// as they do in one gtest process, and a case that runs past ctest's time limit is ended.
 #pragma once
 
 #include <string>
@@ -7,13 +8,30 @@
 
 namespace Testing {
 
-// The cases that the command line selects, when this process is not to run them itself: empty when it only
-// lists them, or when the filter names a single case.
-std::vector<std::string> CasesForProcessesOfTheirOwn();
+// A case as gtest registered it. A parameter that the case has not is empty.
+struct Case {
+    std::string suite;
+    std::string name;
+    std::string file;
+    int line = 0;
+    std::string typeParam;
+    std::string valueParam;
 
-// Runs each case by starting this program again with the arguments it was given, filtered to that case, and
-// reports them as one run. The result is the program's exit status.
-int RunEachInAProcessOfItsOwn(const std::vector<std::string>& cases,
-                              const std::vector<std::string>& arguments);
+    std::string FullName() const { return suite + "." + name; }
+};
+
+// The cases that the command line selects, in the order in which one gtest process would run them.
+struct Selection {
+    std::vector<Case> cases;
+};
+
+// The cases that this process is not to run itself. None when it only lists them or shows the help, when the
+// filter names a single case and nothing repeats, and when nothing is to run. A flag that cannot be honoured
+// with each case in a process of its own ends the program here, before any case runs.
+Selection CasesForProcessesOfTheirOwn();
+
+// Runs each case of each repetition by starting this program again with the arguments it was given, filtered
+// to that case, and reports them as one gtest process would. The result is the program's exit status.
+int RunEachInAProcessOfItsOwn(const Selection& selection, const std::vector<std::string>& arguments);
 
 }  // namespace Testing

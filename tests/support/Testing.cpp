@@ -126,8 +126,8 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
-    if (const auto cases = Testing::CasesForProcessesOfTheirOwn(); !cases.empty()) {
-        return Testing::RunEachInAProcessOfItsOwn(cases, arguments);
+    if (const auto selection = Testing::CasesForProcessesOfTheirOwn(); !selection.cases.empty()) {
+        return Testing::RunEachInAProcessOfItsOwn(selection, arguments);
     }
     testing::UnitTest::GetInstance()->listeners().Append(new Testing::LogPrinter);
     Host::Log::SetSink(Testing::RecordLine);

@@ -1,0 +1,459 @@
+// A test program run directly, as a newcomer runs one, next to one gtest process running the same cases.
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <tinyxml2.h>
+#include <unistd.h>
+
+#include "tests/support/Testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Ended {
+    int status = 0;
+    std::string output;
+};
+
+struct Note {
+    std::string what;
+    pid_t pid;
+};
+
+class EachCase : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = fs::temp_directory_path() / "kiv-each-case-XXXXXX";
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        m_folder = name;
+    }
+
+    void TearDown() override
+    {
+        // Whatever a case left running, where the runner failed to end it.
+        for (const auto& note : Journal()) {
+            kill(note.pid, SIGKILL);
+        }
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    // Starts the program, with gtest's default signal handling whatever this process's is, in a process group
+    // of its own.
+    pid_t Start(const char* program, std::vector<std::string> arguments,
+                const std::vector<std::string>& settings = {})
+    {
+        arguments.insert(arguments.begin(), program);
+        std::vector<std::string> environment = {"SAMPLE_JOURNAL=" + (m_folder / "journal").string()};
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            if (!std::string_view(*variable).starts_with("GTEST_") &&
+                !std::string_view(*variable).starts_with("KIV_TEST_TIMEOUT=")) {
+                environment.emplace_back(*variable);
+            }
+        }
+        environment.insert(environment.end(), settings.begin(), settings.end());
+        auto argv = Pointers(arguments);
+        auto envp = Pointers(environment);
+        const std::string output = (m_folder / "output").string();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setpgid(0, 0);
+            const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+            struct sigaction standard {};
+            standard.sa_handler = SIG_DFL;
+            sigset_t none;
+            sigemptyset(&none);
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+                sigaction(signal, &standard, nullptr);
+            }
+            sigprocmask(SIG_SETMASK, &none, nullptr);
+            execve(program, argv.data(), envp.data());
+            _exit(127);
+        }
+        EXPECT_GT(pid, 0);
+        setpgid(pid, pid);
+        return pid;
+    }
+
+    // Waits for the program to end. One that outlives any healthy run is ended, and fails the case.
+    Ended Finish(pid_t pid)
+    {
+        Ended run;
+        if (!Testing::Eventually([&] { return waitpid(pid, &run.status, WNOHANG) == pid; })) {
+            kill(-pid, SIGKILL);
+            waitpid(pid, &run.status, 0);
+            ADD_FAILURE() << "the run did not end";
+        }
+        std::ifstream file(m_folder / "output");
+        run.output.assign(std::istreambuf_iterator<char>(file), {});
+        return run;
+    }
+
+    Ended Sample(const std::vector<std::string>& arguments, const std::vector<std::string>& settings = {})
+    {
+        return Finish(Start(KIV_EACH_CASE_SAMPLE, arguments, settings));
+    }
+
+    // The same cases in one gtest process, with a journal of their own.
+    std::pair<Ended, std::vector<Note>> Reference(const std::vector<std::string>& arguments)
+    {
+        const auto kept = Journal();
+        fs::remove(m_folder / "journal");
+        const Ended run = Finish(Start(KIV_EACH_CASE_REFERENCE, arguments));
+        auto notes = Journal();
+        fs::remove(m_folder / "journal");
+        std::ofstream restored(m_folder / "journal");
+        for (const auto& note : kept) {
+            restored << note.what << ' ' << note.pid << '\n';
+        }
+        return {run, notes};
+    }
+
+    std::vector<Note> Journal() const
+    {
+        std::vector<Note> notes;
+        std::ifstream file(m_folder / "journal");
+        for (Note note; file >> note.what >> note.pid;) {
+            notes.push_back(note);
+        }
+        return notes;
+    }
+
+    std::vector<std::string> Ran() const
+    {
+        std::vector<std::string> names;
+        for (const auto& note : Journal()) {
+            names.push_back(note.what);
+        }
+        return names;
+    }
+
+    static bool Alive(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), {});
+        const size_t close = text.rfind(')');
+        // A zombie has ended; only its parent has not yet heard.
+        return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+    }
+
+    void ExpectEnded(const std::vector<std::string>& whose) const
+    {
+        for (const auto& note : Journal()) {
+            if (std::find(whose.begin(), whose.end(), note.what) != whose.end()) {
+                EXPECT_TRUE(Testing::Eventually([&] { return !Alive(note.pid); }))
+                    << note.what << " still runs";
+            }
+        }
+    }
+
+    bool WaitForNotes(size_t count) const
+    {
+        return Testing::Eventually([&] { return Journal().size() >= count; });
+    }
+
+    fs::path m_folder;
+
+private:
+    static std::vector<char*> Pointers(std::vector<std::string>& words)
+    {
+        std::vector<char*> pointers;
+        for (auto& word : words) {
+            pointers.push_back(word.data());
+        }
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+};
+
+int ExitStatus(const Ended& run)
+{
+    return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
+}
+
+std::set<pid_t> Processes(const std::vector<Note>& notes, const std::string& what)
+{
+    std::set<pid_t> pids;
+    for (const auto& note : notes) {
+        if (note.what == what) {
+            pids.insert(note.pid);
+        }
+    }
+    return pids;
+}
+
+struct Repetition {
+    const char* filter;
+    const char* repeat;
+    int status;
+    size_t failures;
+};
+
+class EachRepetition : public EachCase, public testing::WithParamInterface<Repetition> {};
+
+TEST_P(EachRepetition, RunsInAProcessOfItsOwnAndCountsInTheVerdict)
+{
+    const auto [filter, repeat, status, failures] = GetParam();
+    const Ended run =
+        Sample({std::string("--gtest_filter=") + filter, std::string("--gtest_repeat=") + repeat});
+
+    EXPECT_EQ(ExitStatus(run), status) << run.output;
+    const auto notes = Journal();
+    EXPECT_EQ(Processes(notes, "Sample.RunsOnceInItsProcess").size(), 3U) << run.output;
+    EXPECT_EQ(Processes(notes, "Sample.Fails").size(), failures);
+    EXPECT_THAT(run.output, HasSubstr("Repeating all tests (iteration 3) . . ."));
+    size_t failedLines = 0;
+    for (size_t at = 0;
+         (at = run.output.find("[  FAILED  ] Sample.Fails, exit status 1", at)) != std::string::npos; ++at) {
+        ++failedLines;
+    }
+    EXPECT_EQ(failedLines, failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EachRepetition,
+                         testing::Values(Repetition{"Sample.RunsOnceInItsProcess", "3", 0, 0},
+                                         Repetition{"Sample.RunsOnceInItsProcess:Sample.Passes", "3", 0, 0},
+                                         Repetition{"Sample.RunsOnceInItsProcess:Sample.Fails", "3", 1, 3}),
+                         [](const auto& info) { return "Filter" + std::to_string(info.index); });
+
+TEST_F(EachCase, ARepeatWithoutEndRunsEachRepetitionInAProcessOfItsOwnUntilStopped)
+{
+    const pid_t runner =
+        Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.RunsOnceInItsProcess", "--gtest_repeat=-1"});
+    ASSERT_TRUE(WaitForNotes(3));
+    kill(runner, SIGTERM);
+    const Ended run = Finish(runner);
+
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGTERM) << run.output;
+    const auto notes = Journal();
+    EXPECT_EQ(Processes(notes, "Sample.RunsOnceInItsProcess").size(), notes.size());
+    EXPECT_THAT(run.output, Not(HasSubstr("FAILED")));
+}
+
+class EachStop : public EachCase, public testing::WithParamInterface<int> {};
+
+TEST_P(EachStop, EndsTheRunningCaseWithWhatItStartedAndTheRun)
+{
+    const pid_t runner = Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.Hangs:Later.First"});
+    ASSERT_TRUE(WaitForNotes(2));
+    kill(runner, GetParam());
+    const Ended run = Finish(runner);
+
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == GetParam()) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("Sample.Hangs was stopped by signal " + std::to_string(GetParam())));
+    ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
+    EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EachStop, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(EachCase, ACaseThatRunsPastTheTimeLimitIsEndedWithWhatItStartedAndTheRunGoesOn)
+{
+    const fs::path temporary = m_folder / "tmp";
+    fs::create_directory(temporary);
+    const Ended run = Sample({"--gtest_filter=Sample.Hangs:Later.First"},
+                             {"KIV_TEST_TIMEOUT=0.5", "TMPDIR=" + temporary.string()});
+
+    EXPECT_EQ(ExitStatus(run), 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] Sample.Hangs, timed out after 0.5 s"));
+    EXPECT_THAT(run.output, HasSubstr("[       OK ] Later.First"));
+    EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] 1 test, listed below:\n[  FAILED  ] Sample.Hangs\n"));
+    ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
+    EXPECT_TRUE(fs::is_empty(temporary)) << "the ended case left files behind";
+}
+
+TEST_F(EachCase, FailFastSkipsWhatFollowsTheFirstFailureAsOneGtestProcessDoes)
+{
+    const std::vector<std::string> flags = {"--gtest_filter=Sample.Fails:Sample.Passes:Later.First",
+                                            "--gtest_fail_fast", "--gtest_repeat=2"};
+    const Ended run = Sample(flags);
+    const auto [reference, referenceNotes] = Reference(flags);
+
+    EXPECT_EQ(ExitStatus(run), 1);
+    EXPECT_EQ(ExitStatus(reference), 1);
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"Sample.Fails", "Sample.Fails"}));
+    EXPECT_EQ(referenceNotes.size(), 2U);
+    EXPECT_THAT(run.output,
+                HasSubstr("[  SKIPPED ] Sample.Passes (0 ms)\n[  SKIPPED ] Later.First (0 ms)\n"));
+    EXPECT_THAT(run.output, HasSubstr("[  SKIPPED ] 2 tests, listed below:\n"));
+}
+
+// What a report says of each case, without the times.
+std::map<std::string, std::string> Cases(const fs::path& file)
+{
+    tinyxml2::XMLDocument report;
+    EXPECT_EQ(report.LoadFile(file.c_str()), tinyxml2::XML_SUCCESS) << file;
+    std::map<std::string, std::string> cases;
+    const auto* root = report.FirstChildElement("testsuites");
+    if (root == nullptr) {
+        return cases;
+    }
+    cases["tests"] = root->Attribute("tests");
+    cases["failures"] = root->Attribute("failures");
+    for (auto* suite = root->FirstChildElement("testsuite"); suite; suite = suite->NextSiblingElement()) {
+        for (auto* record = suite->FirstChildElement("testcase"); record;
+             record = record->NextSiblingElement()) {
+            std::string said = std::string(record->Attribute("file")) + ":" + record->Attribute("line") +
+                               " " + record->Attribute("status") + " " + record->Attribute("result");
+            for (auto* failure = record->FirstChildElement("failure"); failure;
+                 failure = failure->NextSiblingElement("failure")) {
+                said += std::string(" failure: ") + failure->Attribute("message");
+            }
+            cases[std::string(suite->Attribute("name")) + "." + record->Attribute("name")] = said;
+        }
+    }
+    return cases;
+}
+
+// The lines of a JSON report that do not give a time.
+std::vector<std::string> Untimed(const fs::path& file)
+{
+    std::ifstream text(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        if (line.find("\"time") == std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(EachCase, TheReportHoldsEveryCaseAsOneGtestProcessWritesIt)
+{
+    const std::vector<std::string> filter = {"--gtest_filter=Sample.Passes:Sample.Fails:Later.*"};
+    for (const std::string format : {"xml", "json"}) {
+        SCOPED_TRACE(format);
+        const fs::path ours = m_folder / ("ours." + format);
+        const fs::path gtests = m_folder / "gtest" / ("report." + format);
+        auto flags = filter;
+        flags.push_back("--gtest_output=" + format + ":" + ours.string());
+        EXPECT_EQ(ExitStatus(Sample(flags)), 1);
+        flags.back() = "--gtest_output=" + format + ":" + gtests.string();
+        EXPECT_EQ(ExitStatus(Reference(flags).first), 1);
+
+        if (format == "xml") {
+            const auto cases = Cases(ours);
+            EXPECT_EQ(cases, Cases(gtests));
+            EXPECT_EQ(cases.size(), 6U);
+        } else {
+            const auto lines = Untimed(ours);
+            EXPECT_EQ(lines, Untimed(gtests));
+            EXPECT_THAT(lines, testing::Contains("  \"tests\": 4,"));
+        }
+    }
+}
+
+TEST_F(EachCase, TheReportRecordsACaseWhoseProcessWroteNoneAndGoesWhereGtestPutsIt)
+{
+    ASSERT_EQ(ExitStatus(Sample({"--gtest_filter=Sample.Hangs:Sample.Passes",
+                                 "--gtest_output=xml:" + (m_folder / "reports/").string()},
+                                {"KIV_TEST_TIMEOUT=0.5"})),
+              1);
+
+    const auto cases = Cases(m_folder / "reports" / "each_case_sample.xml");
+    EXPECT_EQ(cases.at("failures"), "1");
+    EXPECT_THAT(cases.at("Sample.Hangs"), HasSubstr(" run completed failure: timed out after 0.5 s"));
+    EXPECT_THAT(cases.at("Sample.Passes"), testing::EndsWith(" run completed"));
+}
+
+struct Refusal {
+    const char* flag;
+    const char* setting;
+    const char* says;
+};
+
+class EachRefusal : public EachCase, public testing::WithParamInterface<Refusal> {};
+
+// A port on this machine where a connection is taken, and never answered.
+int ListeningPort(int& socketFd)
+{
+    socketFd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    EXPECT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    EXPECT_EQ(listen(socketFd, 4), 0);
+    EXPECT_EQ(getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    return ntohs(address.sin_port);
+}
+
+TEST_P(EachRefusal, ComesBeforeAnyCaseRuns)
+{
+    std::vector<std::string> flags = {"--gtest_filter=Sample.Passes:Later.*"};
+    int listening = -1;
+    if (const std::string flag = GetParam().flag; flag == "--gtest_stream_result_to") {
+        // gtest ends a program whose results have nowhere to go before any of this program's own code runs.
+        flags.push_back(flag + "=127.0.0.1:" + std::to_string(ListeningPort(listening)));
+    } else if (!flag.empty()) {
+        flags.push_back(flag);
+    }
+    std::vector<std::string> settings;
+    if (*GetParam().setting != '\0') {
+        settings.emplace_back(GetParam().setting);
+    }
+    const Ended run = Sample(flags, settings);
+
+    EXPECT_EQ(ExitStatus(run), 1);
+    EXPECT_THAT(run.output, HasSubstr(GetParam().says));
+    EXPECT_THAT(Ran(), testing::IsEmpty());
+    if (listening >= 0) {
+        close(listening);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EachRefusal,
+                         testing::Values(Refusal{"--gtest_shuffle", "", "--gtest_shuffle is not supported"},
+                                         Refusal{"--gtest_stream_result_to", "",
+                                                 "--gtest_stream_result_to is not supported"},
+                                         Refusal{"", "KIV_TEST_TIMEOUT=soon",
+                                                 "KIV_TEST_TIMEOUT must be a number of seconds above 0"},
+                                         Refusal{"", "KIV_TEST_TIMEOUT=0",
+                                                 "KIV_TEST_TIMEOUT must be a number of seconds above 0"}),
+                         [](const auto& info) { return "Refusal" + std::to_string(info.index); });
+
+TEST_F(EachCase, TheOutputFollowsGtestsOutputFlags)
+{
+    const std::string filter = "--gtest_filter=Sample.Passes:Sample.Fails";
+
+    const Ended brief = Sample({filter, "--gtest_brief=1"});
+    EXPECT_THAT(brief.output, Not(HasSubstr("[       OK ]")));
+    EXPECT_THAT(brief.output, Not(HasSubstr("Running 2 tests")));
+    EXPECT_THAT(brief.output, HasSubstr("[  FAILED  ] Sample.Fails, exit status 1"));
+    EXPECT_THAT(brief.output, HasSubstr("[  PASSED  ] 1 test.\n"));
+
+    const Ended untimed = Sample({filter, "--gtest_print_time=0"});
+    EXPECT_THAT(untimed.output, HasSubstr("[       OK ] Sample.Passes\n"));
+    EXPECT_THAT(untimed.output, HasSubstr("[==========] 2 tests ran.\n"));
+
+    const Ended coloured = Sample({filter, "--gtest_color=yes"});
+    EXPECT_THAT(coloured.output, HasSubstr("\033[0;32m[       OK ] \033[mSample.Passes"));
+    EXPECT_THAT(coloured.output, HasSubstr("\033[0;31m[  FAILED  ] \033[mSample.Fails"));
+
+    fs::remove(m_folder / "journal");
+    const Ended help = Sample({filter, "--help"});
+    EXPECT_EQ(ExitStatus(help), 0);
+    EXPECT_THAT(help.output, HasSubstr("--gtest_list_tests"));
+    EXPECT_THAT(Ran(), testing::IsEmpty());
+}
+
+}  // namespace
