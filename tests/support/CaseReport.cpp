@@ -156,16 +156,65 @@ std::string WholeText(const XMLElement& element)
     return text;
 }
 
-// Indents as gtest does, by two spaces a level.
-class XmlPrinter : public tinyxml2::XMLPrinter {
-protected:
-    void PrintSpace(int depth) override
-    {
-        for (int i = 0; i < depth; ++i) {
-            Write("  ");
+// gtest's escaping of XML: an attribute also keeps its tabs and line breaks, which a reader would otherwise
+// turn into spaces.
+std::string Xml(std::string_view text, bool attribute)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '&': escaped += "&amp;"; break;
+        case '\'': escaped += attribute ? "&apos;" : "'"; break;
+        case '"': escaped += attribute ? "&quot;" : "\""; break;
+        case '\t':
+        case '\n':
+        case '\r':
+            if (attribute) {
+                char code[8];
+                std::snprintf(code, sizeof(code), "&#x%02X;", static_cast<unsigned>(c));
+                escaped += code;
+            } else {
+                escaped += c;
+            }
+            break;
+        default: escaped += c;
         }
     }
-};
+    return escaped;
+}
+
+// A CDATA section of the text, which may not hold its own end.
+std::string CData(std::string_view text)
+{
+    std::string section = "<![CDATA[";
+    for (size_t end; (end = text.find("]]>")) != std::string_view::npos; text.remove_prefix(end + 3)) {
+        section.append(text.substr(0, end)).append("]]>]]&gt;<![CDATA[");
+    }
+    return section.append(text).append("]]>");
+}
+
+// An element in gtest's layout: two spaces a level, and the text of a failure as CDATA.
+void WriteXml(std::ostream& out, const XMLElement& element, int depth)
+{
+    out << std::string(2 * depth, ' ') << '<' << element.Name();
+    for (auto* attribute = element.FirstAttribute(); attribute != nullptr; attribute = attribute->Next()) {
+        out << ' ' << attribute->Name() << "=\"" << Xml(attribute->Value(), true) << '"';
+    }
+    if (element.FirstChildElement() != nullptr) {
+        out << ">\n";
+        for (auto* child = element.FirstChildElement(); child != nullptr;
+             child = child->NextSiblingElement()) {
+            WriteXml(out, *child, depth + 1);
+        }
+        out << std::string(2 * depth, ' ') << "</" << element.Name() << ">\n";
+    } else if (element.FirstChild() != nullptr) {
+        out << '>' << CData(WholeText(element)) << "</" << element.Name() << ">\n";
+    } else {
+        out << " />\n";
+    }
+}
 
 class JsonReport {
 public:
@@ -265,8 +314,8 @@ std::optional<ReportTarget> ReportTargetOf(const std::string& outputFlag, const 
     if (format.empty()) {
         return std::nullopt;
     }
+    // gtest has warned of any other format, which it ignores.
     if (format != "xml" && format != "json") {
-        std::fprintf(stderr, "WARNING: unrecognized output format \"%s\" ignored.\n", format.c_str());
         return std::nullopt;
     }
     const std::string here = fs::current_path().string();
@@ -314,7 +363,6 @@ void CaseReport::Add(const Case& testCase, const fs::path& ownReport, const Case
 bool CaseReport::Write(const ReportTarget& target, long long milliseconds) const
 {
     XMLDocument report;
-    report.InsertEndChild(report.NewDeclaration());
     XMLElement* root = report.NewElement("testsuites");
     report.InsertEndChild(root);
     int tests = 0;
@@ -356,9 +404,10 @@ bool CaseReport::Write(const ReportTarget& target, long long milliseconds) const
     if (target.format == "json") {
         text = JsonReport().Of(*root);
     } else {
-        XmlPrinter printer;
-        report.Print(&printer);
-        text = printer.CStr();
+        std::ostringstream xml;
+        xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        WriteXml(xml, *root, 0);
+        text = xml.str();
     }
     std::error_code ignored;
     fs::create_directories(target.path.parent_path(), ignored);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +14,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +31,27 @@ using Clock = std::chrono::steady_clock;
 // ctest's limit on one case.
 constexpr double kDefaultTimeLimitSeconds = 120;
 
-// The signal mask that this program started with, which every process that it starts gets back.
-sigset_t g_startingMask;
+// How this program started to handle signals, which every process that it starts gets back. The program
+// itself hears of its children's ends, so that it can wait for them.
+struct StartingSignals {
+    sigset_t mask;
+    struct sigaction childEnded;
+
+    void Remember()
+    {
+        sigprocmask(SIG_SETMASK, nullptr, &mask);
+        sigaction(SIGCHLD, nullptr, &childEnded);
+        struct sigaction heard {};
+        heard.sa_handler = SIG_DFL;
+        sigaction(SIGCHLD, &heard, nullptr);
+    }
+
+    void Restore() const
+    {
+        sigaction(SIGCHLD, &childEnded, nullptr);
+        sigprocmask(SIG_SETMASK, &mask, nullptr);
+    }
+} g_startingSignals;
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -126,7 +145,7 @@ std::optional<Selection> Select()
     }
     const pid_t pid = Fork();
     if (pid == 0) {
-        sigprocmask(SIG_SETMASK, &g_startingMask, nullptr);
+        g_startingSignals.Restore();
         close(ends[0]);
         // What gtest prints of the run that is about to start is not needed.
         const int nowhere = open("/dev/null", O_WRONLY);
@@ -230,28 +249,10 @@ std::optional<double> TimeLimitSeconds()
     return seconds;
 }
 
-// Says why the command line cannot be honoured when each case runs in a process of its own, if it cannot.
-bool Refuses()
+[[noreturn]] void Refuse(const std::string& why)
 {
-    if (GTEST_FLAG_GET(shuffle)) {
-        std::fputs(
-            "--gtest_shuffle is not supported when each case runs in a process of its own, where no case "
-            "sees what another did. The cases run in the order of their declaration.\n",
-            stderr);
-        return true;
-    }
-    if (!GTEST_FLAG_GET(stream_result_to).empty()) {
-        std::fputs("--gtest_stream_result_to is not supported when each case runs in a process of its own. "
-                   "Filter the run to one case to stream its results.\n",
-                   stderr);
-        return true;
-    }
-    if (!TimeLimitSeconds()) {
-        std::fprintf(stderr, "KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"%s\".\n",
-                     std::getenv("KIV_TEST_TIMEOUT"));
-        return true;
-    }
-    return false;
+    std::fprintf(stderr, "%s\n", why.c_str());
+    std::exit(1);
 }
 
 Settings ReadSettings(const std::string& program)
@@ -306,13 +307,13 @@ private:
     fs::path m_path;
 };
 
-// The signals that stop the run: each of SIGINT, SIGTERM and SIGHUP that the program was not started to
-// ignore.
+// The signals that stop the run: each of SIGINT, SIGTERM, SIGHUP and SIGQUIT that the program was not started
+// to ignore.
 sigset_t StopSignals()
 {
     sigset_t stops;
     sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         struct sigaction action {};
         if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
             sigaddset(&stops, signal);
@@ -449,7 +450,7 @@ private:
                     settings.Print(Color::Green, "[  SKIPPED ] ");
                     std::printf("%s%s\n", name.c_str(), settings.Time(0).c_str());
                 }
-                report.Add(testCase, {}, {CaseEnd::Kind::Skipped, "", std::chrono::system_clock::now(), 0});
+                report.Add(testCase, {}, {CaseEnd::Kind::Skipped, "", {}, 0});
                 skipped.push_back(name);
                 continue;
             }
@@ -539,10 +540,15 @@ private:
         Outcome outcome;
         outcome.start = std::chrono::system_clock::now();
         const auto start = Clock::now();
+        const pid_t runner = getpid();
         const pid_t pid = Fork();
         if (pid == 0) {
-            // A group of its own, so that the case can be ended with whatever it started.
+            // A group of its own, so that the case can be ended with whatever it started, and no life
+            // beyond this program's.
             setpgid(0, 0);
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != runner) {
+                _exit(127);
+            }
             const int nothing = open("/dev/null", O_RDONLY);
             dup2(nothing, STDIN_FILENO);
             dup2(fileno(log), STDOUT_FILENO);
@@ -553,7 +559,7 @@ private:
             unsetenv("GTEST_TOTAL_SHARDS");
             unsetenv("GTEST_SHARD_INDEX");
             setenv("TMPDIR", scratch.c_str(), 1);
-            sigprocmask(SIG_SETMASK, &g_startingMask, nullptr);
+            g_startingSignals.Restore();
             execv("/proc/self/exe", argv.data());
             std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(errno));
             _exit(127);
@@ -575,7 +581,7 @@ private:
         std::fflush(stdout);
         m_folder.Remove();
         std::signal(signal, SIG_DFL);
-        sigprocmask(SIG_SETMASK, &g_startingMask, nullptr);
+        g_startingSignals.Restore();
         raise(signal);
         // Where the signal is blocked from the start, it is still a stop.
         std::_Exit(128 + signal);
@@ -592,17 +598,34 @@ private:
 
 Selection CasesForProcessesOfTheirOwn()
 {
-    sigprocmask(SIG_SETMASK, nullptr, &g_startingMask);
     const std::string filter = GTEST_FLAG_GET(filter);
     const bool namesOneCase = !filter.empty() && filter.find_first_of("*?:-") == std::string::npos;
     const int repeat = GTEST_FLAG_GET(repeat);
     if (GTEST_FLAG_GET(list_tests) || repeat == 0 || (namesOneCase && repeat == 1)) {
         return {};
     }
-    if (Refuses()) {
-        std::exit(1);
+    // The process that lists the cases would already stream to the server.
+    if (!GTEST_FLAG_GET(stream_result_to).empty()) {
+        Refuse(
+            "--gtest_stream_result_to is not supported when each case runs in a process of its own. Filter "
+            "the run to one case to stream its results.");
     }
-    return Select().value_or(Selection{});
+    g_startingSignals.Remember();
+    auto selection = Select();
+    if (!selection || selection->cases.empty()) {
+        g_startingSignals.Restore();
+        return {};
+    }
+    if (GTEST_FLAG_GET(shuffle)) {
+        Refuse(
+            "--gtest_shuffle is not supported when each case runs in a process of its own, where no case sees "
+            "what another did, so that their order cannot matter.");
+    }
+    if (!TimeLimitSeconds()) {
+        Refuse("KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"" +
+               std::string(std::getenv("KIV_TEST_TIMEOUT")) + "\".");
+    }
+    return *selection;
 }
 
 int RunEachInAProcessOfItsOwn(const Selection& selection, const std::vector<std::string>& arguments)

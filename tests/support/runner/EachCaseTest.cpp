@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -12,6 +13,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <tinyxml2.h>
@@ -68,6 +70,7 @@ protected:
             }
         }
         environment.insert(environment.end(), settings.begin(), settings.end());
+        const bool childEndsIgnored = m_childEndsIgnored;
         auto argv = Pointers(arguments);
         auto envp = Pointers(environment);
         const std::string output = (m_folder / "output").string();
@@ -81,9 +84,15 @@ protected:
             standard.sa_handler = SIG_DFL;
             sigset_t none;
             sigemptyset(&none);
-            for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
                 sigaction(signal, &standard, nullptr);
             }
+            if (childEndsIgnored) {
+                signal(SIGCHLD, SIG_IGN);
+            }
+            // A case that ends by a signal leaves no core behind.
+            const rlimit noCore{};
+            setrlimit(RLIMIT_CORE, &noCore);
             sigprocmask(SIG_SETMASK, &none, nullptr);
             execve(program, argv.data(), envp.data());
             _exit(127);
@@ -117,7 +126,7 @@ protected:
     {
         const auto kept = Journal();
         fs::remove(m_folder / "journal");
-        const Ended run = Finish(Start(KIV_EACH_CASE_REFERENCE, arguments));
+        const Ended run = Finish(Start(KIV_EACH_CASE_REFERENCE, arguments, m_settingsOfTheReference));
         auto notes = Journal();
         fs::remove(m_folder / "journal");
         std::ofstream restored(m_folder / "journal");
@@ -171,6 +180,8 @@ protected:
     }
 
     fs::path m_folder;
+    bool m_childEndsIgnored = false;
+    std::vector<std::string> m_settingsOfTheReference;
 
 private:
     static std::vector<char*> Pointers(std::vector<std::string>& words)
@@ -263,8 +274,18 @@ TEST_P(EachStop, EndsTheRunningCaseWithWhatItStartedAndTheRun)
     EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCase, EachStop, testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(EachCase, EachStop, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
+{
+    const pid_t runner = Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.Hangs:Later.First"});
+    ASSERT_TRUE(WaitForNotes(2));
+    kill(runner, SIGKILL);
+    Finish(runner);
+
+    ExpectEnded({"Sample.Hangs"});
+}
 
 TEST_F(EachCase, ACaseThatRunsPastTheTimeLimitIsEndedWithWhatItStartedAndTheRunGoesOn)
 {
@@ -297,6 +318,60 @@ TEST_F(EachCase, FailFastSkipsWhatFollowsTheFirstFailureAsOneGtestProcessDoes)
     EXPECT_THAT(run.output, HasSubstr("[  SKIPPED ] 2 tests, listed below:\n"));
 }
 
+class EachEndingFailure : public EachCase, public testing::WithParamInterface<const char*> {};
+
+// One gtest process dies at the first failure there, and so the run ends.
+TEST_P(EachEndingFailure, EndsTheRunAsItEndsOneGtestProcess)
+{
+    const std::vector<std::string> flags = {"--gtest_filter=Sample.Fails:Later.First", GetParam(),
+                                            "--gtest_repeat=2"};
+    const Ended run = Sample(flags);
+    const auto [reference, referenceNotes] = Reference(flags);
+
+    EXPECT_EQ(ExitStatus(run), 1) << run.output;
+    EXPECT_TRUE(WIFSIGNALED(reference.status));
+    EXPECT_EQ(Ran(), std::vector<std::string>{"Sample.Fails"});
+    ASSERT_EQ(referenceNotes.size(), 1U);
+    EXPECT_EQ(referenceNotes[0].what, "Sample.Fails");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EachEndingFailure,
+                         testing::Values("--gtest_break_on_failure", "--gtest_throw_on_failure"),
+                         [](const auto& info) { return std::string(info.param).substr(8); });
+
+TEST_F(EachCase, EachShardRunsTheCasesThatItRunsInOneGtestProcess)
+{
+    std::set<std::string> all;
+    for (const char* index : {"0", "1"}) {
+        SCOPED_TRACE(index);
+        const std::vector<std::string> flags = {"--gtest_filter=Sample.Passes:Later.*"};
+        const std::vector<std::string> shard = {"GTEST_TOTAL_SHARDS=2",
+                                                std::string("GTEST_SHARD_INDEX=") + index};
+        fs::remove(m_folder / "journal");
+        EXPECT_EQ(ExitStatus(Sample(flags, shard)), 0);
+        const auto ours = Ran();
+        fs::remove(m_folder / "journal");
+        m_settingsOfTheReference = shard;
+        const auto [reference, referenceNotes] = Reference(flags);
+        std::vector<std::string> theirs;
+        for (const auto& note : referenceNotes) {
+            theirs.push_back(note.what);
+        }
+        EXPECT_EQ(ours, theirs);
+        all.insert(ours.begin(), ours.end());
+    }
+    EXPECT_EQ(all, (std::set<std::string>{"Sample.Passes", "Later.First", "Later.Second"}));
+}
+
+TEST_F(EachCase, AProgramStartedWithChildEndsIgnoredStillWaitsForItsCases)
+{
+    m_childEndsIgnored = true;
+    const Ended run = Sample({"--gtest_filter=Sample.Passes:Later.First"});
+
+    EXPECT_EQ(ExitStatus(run), 0) << run.output;
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"Sample.Passes", "Later.First"}));
+}
+
 // What a report says of each case, without the times.
 std::map<std::string, std::string> Cases(const fs::path& file)
 {
@@ -324,14 +399,15 @@ std::map<std::string, std::string> Cases(const fs::path& file)
     return cases;
 }
 
-// The lines of a JSON report that do not give a time.
+// The lines of a report without the times that they give.
 std::vector<std::string> Untimed(const fs::path& file)
 {
+    static const std::regex kTimes(R"( (time|timestamp)="[^"]*")");
     std::ifstream text(file);
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {
         if (line.find("\"time") == std::string::npos) {
-            lines.push_back(line);
+            lines.push_back(std::regex_replace(line, kTimes, ""));
         }
     }
     return lines;
@@ -350,15 +426,11 @@ TEST_F(EachCase, TheReportHoldsEveryCaseAsOneGtestProcessWritesIt)
         flags.back() = "--gtest_output=" + format + ":" + gtests.string();
         EXPECT_EQ(ExitStatus(Reference(flags).first), 1);
 
-        if (format == "xml") {
-            const auto cases = Cases(ours);
-            EXPECT_EQ(cases, Cases(gtests));
-            EXPECT_EQ(cases.size(), 6U);
-        } else {
-            const auto lines = Untimed(ours);
-            EXPECT_EQ(lines, Untimed(gtests));
-            EXPECT_THAT(lines, testing::Contains("  \"tests\": 4,"));
-        }
+        const auto lines = Untimed(ours);
+        EXPECT_EQ(lines, Untimed(gtests));
+        EXPECT_THAT(lines,
+                    testing::Contains(format == "xml" ? HasSubstr("<testsuites tests=\"4\" failures=\"1\"")
+                                                      : HasSubstr("\"tests\": 4,")));
     }
 }
 

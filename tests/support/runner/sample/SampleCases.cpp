@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,12 +24,19 @@ void Note(const std::string& what)
     std::fclose(file);
 }
 
+// Every case also checks that it may be stopped as the program that runs it was started: with no signal held
+// back.
 class Noted : public testing::Test {
 protected:
     void SetUp() override
     {
         const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
         Note(std::string(test.test_suite_name()) + "." + test.name());
+        sigset_t blocked;
+        sigprocmask(SIG_SETMASK, nullptr, &blocked);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
+            EXPECT_FALSE(sigismember(&blocked, signal)) << strsignal(signal) << " is blocked";
+        }
     }
 };
 
