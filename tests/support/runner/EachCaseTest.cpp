@@ -44,6 +44,7 @@ protected:
         std::string name = fs::temp_directory_path() / "kiv-each-case-XXXXXX";
         ASSERT_NE(mkdtemp(name.data()), nullptr);
         m_folder = name;
+        fs::create_directory(Temporary());
     }
 
     void TearDown() override
@@ -56,16 +57,21 @@ protected:
         fs::remove_all(m_folder, ignored);
     }
 
+    // The temporary folder of the programs started, which goes with the fixture's, whatever ends them.
+    fs::path Temporary() const { return m_folder / "tmp"; }
+
     // Starts the program, with gtest's default signal handling whatever this process's is, in a process group
     // of its own.
     pid_t Start(const char* program, std::vector<std::string> arguments,
                 const std::vector<std::string>& settings = {})
     {
         arguments.insert(arguments.begin(), program);
-        std::vector<std::string> environment = {"SAMPLE_JOURNAL=" + (m_folder / "journal").string()};
+        std::vector<std::string> environment = {"SAMPLE_JOURNAL=" + (m_folder / "journal").string(),
+                                                "TMPDIR=" + Temporary().string()};
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            if (!std::string_view(*variable).starts_with("GTEST_") &&
-                !std::string_view(*variable).starts_with("KIV_TEST_TIMEOUT=")) {
+            if (const std::string_view text = *variable; !text.starts_with("GTEST_") &&
+                                                         !text.starts_with("KIV_TEST_TIMEOUT=") &&
+                                                         !text.starts_with("TMPDIR=")) {
                 environment.emplace_back(*variable);
             }
         }
@@ -289,17 +295,14 @@ TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
 
 TEST_F(EachCase, ACaseThatRunsPastTheTimeLimitIsEndedWithWhatItStartedAndTheRunGoesOn)
 {
-    const fs::path temporary = m_folder / "tmp";
-    fs::create_directory(temporary);
-    const Ended run = Sample({"--gtest_filter=Sample.Hangs:Later.First"},
-                             {"KIV_TEST_TIMEOUT=0.5", "TMPDIR=" + temporary.string()});
+    const Ended run = Sample({"--gtest_filter=Sample.Hangs:Later.First"}, {"KIV_TEST_TIMEOUT=0.5"});
 
     EXPECT_EQ(ExitStatus(run), 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] Sample.Hangs, timed out after 0.5 s"));
     EXPECT_THAT(run.output, HasSubstr("[       OK ] Later.First"));
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] 1 test, listed below:\n[  FAILED  ] Sample.Hangs\n"));
     ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
-    EXPECT_TRUE(fs::is_empty(temporary)) << "the ended case left files behind";
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the ended case left files behind";
 }
 
 TEST_F(EachCase, FailFastSkipsWhatFollowsTheFirstFailureAsOneGtestProcessDoes)
