@@ -221,12 +221,8 @@ public:
     std::string Of(const XMLElement& root)
     {
         m_text << "{\n";
-        Key(2, "tests") << root.IntAttribute("tests") << ",\n";
-        Key(2, "failures") << root.IntAttribute("failures") << ",\n";
-        Key(2, "disabled") << root.IntAttribute("disabled") << ",\n";
-        Key(2, "errors") << root.IntAttribute("errors") << ",\n";
-        Key(2, "timestamp") << Json(JsonTimestamp(root.Attribute("timestamp"))) << ",\n";
-        Key(2, "time") << Json(Text(root.Attribute("time")) + std::string("s")) << ",\n";
+        Counts(2, root);
+        Times(2, root);
         Key(2, "name") << Json(Text(root.Attribute("name"))) << ",\n";
         Key(2, "testsuites") << "[\n";
         List(root, "testsuite", [this](const XMLElement& suite) { Suite(suite); });
@@ -238,6 +234,20 @@ private:
     std::ostream& Key(size_t indent, const char* name)
     {
         return m_text << std::string(indent, ' ') << '"' << name << "\": ";
+    }
+
+    // How many cases the element holds, and how they fared.
+    void Counts(size_t indent, const XMLElement& element)
+    {
+        for (const char* name : {"tests", "failures", "disabled", "errors"}) {
+            Key(indent, name) << element.IntAttribute(name) << ",\n";
+        }
+    }
+
+    void Times(size_t indent, const XMLElement& element)
+    {
+        Key(indent, "timestamp") << Json(JsonTimestamp(element.Attribute("timestamp"))) << ",\n";
+        Key(indent, "time") << Json(Text(element.Attribute("time")) + std::string("s")) << ",\n";
     }
 
     template <typename Each>
@@ -256,12 +266,8 @@ private:
     {
         m_text << "    {\n";
         Key(6, "name") << Json(Text(suite.Attribute("name"))) << ",\n";
-        Key(6, "tests") << suite.IntAttribute("tests") << ",\n";
-        Key(6, "failures") << suite.IntAttribute("failures") << ",\n";
-        Key(6, "disabled") << suite.IntAttribute("disabled") << ",\n";
-        Key(6, "errors") << suite.IntAttribute("errors") << ",\n";
-        Key(6, "timestamp") << Json(JsonTimestamp(suite.Attribute("timestamp"))) << ",\n";
-        Key(6, "time") << Json(Text(suite.Attribute("time")) + std::string("s")) << ",\n";
+        Counts(6, suite);
+        Times(6, suite);
         Key(6, "testsuite") << "[\n";
         List(suite, "testcase", [this](const XMLElement& record) { Record(record); });
         m_text << "\n      ]\n    }";
@@ -278,8 +284,7 @@ private:
         Key(10, "line") << record.IntAttribute("line") << ",\n";
         Key(10, "status") << Json(Upper(record.Attribute("status"))) << ",\n";
         Key(10, "result") << Json(Upper(record.Attribute("result"))) << ",\n";
-        Key(10, "timestamp") << Json(JsonTimestamp(record.Attribute("timestamp"))) << ",\n";
-        Key(10, "time") << Json(Text(record.Attribute("time")) + std::string("s")) << ",\n";
+        Times(10, record);
         Key(10, "classname") << Json(Text(record.Attribute("classname")));
         if (auto* properties = record.FirstChildElement("properties"); properties != nullptr) {
             for (auto* property = properties->FirstChildElement("property"); property != nullptr;
