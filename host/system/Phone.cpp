@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
 
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "SystemAccess.h"
 #include "host/Immortal.h"
@@ -24,29 +29,81 @@ namespace {
 
 constexpr char kCorePath[] = "vendor/lib64/libkiv_core.so";
 
+// The root as a signal handler may read it, and the process that made it, which alone removes it.
+char g_rootPath[PATH_MAX];
+std::atomic<pid_t> g_rootOwner{0};
+
+// Removes the folder and everything in it, with only the calls that a signal handler may make. False when the
+// folder is still there, because something was made in it meanwhile.
+bool RemoveTree(int parent, const char* name)
+{
+    if (const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        folder >= 0) {
+        alignas(dirent64) char entries[2048];
+        for (ssize_t size; (size = getdents64(folder, entries, sizeof(entries))) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                at += entry->d_reclen;
+                const char* entryName = entry->d_name;
+                const bool dots = entryName[0] == '.' &&
+                                  (entryName[1] == '\0' || (entryName[1] == '.' && entryName[2] == '\0'));
+                if (!dots && unlinkat(folder, entryName, 0) != 0) {
+                    RemoveTree(folder, entryName);
+                }
+            }
+        }
+        close(folder);
+    }
+    return unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
+
+void RemoveRoot()
+{
+    if (g_rootOwner != getpid()) {
+        return;
+    }
+    // Threads of the program may still make files in it.
+    for (int attempt = 0; attempt < 8 && !RemoveTree(AT_FDCWD, g_rootPath); ++attempt) {
+    }
+}
+
+// A stop or a closed output ends the program by its signal. The root goes first.
+void RemoveRootAndEnd(int signal)
+{
+    RemoveRoot();
+    raise(signal);
+}
+
 struct Root {
     Root()
     {
         std::string name = fs::temp_directory_path() / "kiv-phone-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr) {
+        if (name.size() >= sizeof(g_rootPath) || mkdtemp(name.data()) == nullptr) {
             perror("cannot make the phone's root folder");
             abort();
         }
         path = name;
+        std::strcpy(g_rootPath, name.c_str());
+        g_rootOwner = getpid();
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+            struct sigaction action {};
+            // A signal that the program was started to ignore, or that it handles itself, is left so.
+            if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
+                (action.sa_flags & SA_SIGINFO) == 0) {
+                action.sa_handler = RemoveRootAndEnd;
+                action.sa_flags = SA_RESETHAND;
+                sigaction(signal, &action, nullptr);
+            }
+        }
     }
 
     fs::path path;
 };
 
-// Built as this library loads, so the folder goes after everything that uses it.
+// Built as this library loads, so the folder goes after everything that uses it. The folder itself is made
+// when the phone is first used, so that a program that never boots one leaves nothing behind.
 struct RootRemover {
-    ~RootRemover()
-    {
-        std::error_code ignored;
-        fs::remove_all(root.path, ignored);
-    }
-
-    const Root& root = Immortal<Root>();
+    ~RootRemover() { RemoveRoot(); }
 } g_rootRemover;
 
 struct Drivers {
