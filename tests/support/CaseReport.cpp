@@ -1,5 +1,6 @@
 #include "tests/support/CaseReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,12 @@ using tinyxml2::XMLElement;
 namespace Testing {
 
 namespace {
+
+// tinyxml2 turns a carriage return in text into a line feed, as XML's rule for line ends asks. gtest writes
+// one raw only in CDATA, and never writes this control character, which it drops from its reports: so the
+// report of a case's process is read with this in the place of each carriage return, which its text gives
+// back.
+constexpr char kCarriageReturnStandIn = '\x01';
 
 // A duration in seconds as gtest writes it: "0.007", "1.5", "0".
 std::string Seconds(long long milliseconds)
@@ -67,6 +74,19 @@ const XMLElement* Named(const XMLElement* parent, const char* element, const std
     return nullptr;
 }
 
+// The case's record in the report that its process wrote, if that holds one.
+const XMLElement* OwnRecord(XMLDocument& written, const Case& testCase, const fs::path& ownReport)
+{
+    std::ifstream file(ownReport, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    std::replace(text.begin(), text.end(), '\r', kCarriageReturnStandIn);
+    if (!file.is_open() || written.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        return nullptr;
+    }
+    return Named(Named(written.FirstChildElement("testsuites"), "testsuite", testCase.suite), "testcase",
+                 testCase.name);
+}
+
 void AddPart(XMLDocument& document, XMLElement* record, const char* kind, const std::string& message)
 {
     XMLElement* part = document.NewElement(kind);
@@ -84,6 +104,7 @@ void AddPart(XMLDocument& document, XMLElement* record, const char* kind, const 
 XMLElement* NewRecord(XMLDocument& document, const Case& testCase, const CaseEnd& end)
 {
     const bool skipped = end.kind == CaseEnd::Kind::Skipped;
+    const bool runs = end.kind != CaseEnd::Kind::NotRun;
     XMLElement* record = document.NewElement("testcase");
     record->SetAttribute("name", testCase.name.c_str());
     if (!testCase.valueParam.empty()) {
@@ -94,8 +115,8 @@ XMLElement* NewRecord(XMLDocument& document, const Case& testCase, const CaseEnd
     }
     record->SetAttribute("file", testCase.file.c_str());
     record->SetAttribute("line", testCase.line);
-    record->SetAttribute("status", "run");
-    record->SetAttribute("result", skipped ? "skipped" : "completed");
+    record->SetAttribute("status", runs ? "run" : "notrun");
+    record->SetAttribute("result", !runs ? "suppressed" : skipped ? "skipped" : "completed");
     record->SetAttribute("time", Seconds(end.milliseconds).c_str());
     record->SetAttribute("timestamp", Timestamp(end.start).c_str());
     record->SetAttribute("classname", testCase.suite.c_str());
@@ -123,9 +144,11 @@ std::string Json(std::string_view text)
         case '\f': escaped += "\\f"; break;
         case '\r': escaped += "\\r"; break;
         default:
-            if (static_cast<unsigned char>(c) < ' ') {
+            // gtest compares a signed char, and so escapes each byte beyond ASCII too where char is signed.
+            // Doing so everywhere keeps the report valid JSON.
+            if (const auto byte = static_cast<unsigned char>(c); byte < ' ' || byte >= 0x80) {
                 char code[8];
-                std::snprintf(code, sizeof(code), "\\u00%02X", static_cast<unsigned>(c));
+                std::snprintf(code, sizeof(code), "\\u00%02X", static_cast<unsigned>(byte));
                 escaped += code;
             } else {
                 escaped += c;
@@ -153,6 +176,7 @@ std::string WholeText(const XMLElement& element)
             text += node->Value();
         }
     }
+    std::replace(text.begin(), text.end(), kCarriageReturnStandIn, '\r');
     return text;
 }
 
@@ -346,14 +370,18 @@ std::optional<ReportTarget> ReportTargetOf(const std::string& outputFlag, const 
 
 CaseReport::CaseReport(std::chrono::system_clock::time_point programStart) : m_programStart(programStart) {}
 
+bool SkippedItself(const Case& testCase, const fs::path& ownReport)
+{
+    XMLDocument written;
+    const XMLElement* own = OwnRecord(written, testCase, ownReport);
+    return own != nullptr && std::string_view(Text(own->Attribute("result"))) == "skipped";
+}
+
 void CaseReport::Add(const Case& testCase, const fs::path& ownReport, const CaseEnd& end)
 {
     XMLDocument written;
-    const XMLElement* own = nullptr;
-    if (end.kind != CaseEnd::Kind::Skipped && written.LoadFile(ownReport.c_str()) == tinyxml2::XML_SUCCESS) {
-        own = Named(Named(written.FirstChildElement("testsuites"), "testsuite", testCase.suite), "testcase",
-                    testCase.name);
-    }
+    const bool ran = end.kind == CaseEnd::Kind::Passed || end.kind == CaseEnd::Kind::Failed;
+    const XMLElement* own = ran ? OwnRecord(written, testCase, ownReport) : nullptr;
     XMLElement* record =
         own != nullptr ? own->DeepClone(&m_records)->ToElement() : NewRecord(m_records, testCase, end);
     if (end.kind == CaseEnd::Kind::Failed && record->FirstChildElement("failure") == nullptr) {
@@ -363,6 +391,7 @@ void CaseReport::Add(const Case& testCase, const fs::path& ownReport, const Case
         m_suites.push_back({testCase.suite, {}});
     }
     m_suites.back().records.push_back(record);
+    m_suites.back().disabled += testCase.disabled ? 1 : 0;
 }
 
 bool CaseReport::Write(const ReportTarget& target, long long milliseconds) const
@@ -372,6 +401,7 @@ bool CaseReport::Write(const ReportTarget& target, long long milliseconds) const
     report.InsertEndChild(root);
     int tests = 0;
     int failures = 0;
+    int disabled = 0;
     for (const auto& suite : m_suites) {
         XMLElement* element = report.NewElement("testsuite");
         int suiteFailures = 0;
@@ -385,21 +415,29 @@ bool CaseReport::Write(const ReportTarget& target, long long milliseconds) const
         element->SetAttribute("name", suite.name.c_str());
         element->SetAttribute("tests", static_cast<int>(suite.records.size()));
         element->SetAttribute("failures", suiteFailures);
-        element->SetAttribute("disabled", 0);
+        element->SetAttribute("disabled", suite.disabled);
         element->SetAttribute("skipped", skipped);
         element->SetAttribute("errors", 0);
         element->SetAttribute("time", Seconds(suiteMilliseconds).c_str());
-        element->SetAttribute("timestamp", Text(suite.records.front()->Attribute("timestamp")));
+        // The suite starts with its first case that runs: one that does not run has no time of its own.
+        const auto first =
+            std::find_if(suite.records.begin(), suite.records.end(), [](const XMLElement* record) {
+                return std::string_view(Text(record->Attribute("status"))) == "run";
+            });
+        element->SetAttribute(
+            "timestamp",
+            Text((first != suite.records.end() ? *first : suite.records.front())->Attribute("timestamp")));
         for (const XMLElement* record : suite.records) {
             element->InsertEndChild(record->DeepClone(&report));
         }
         root->InsertEndChild(element);
         tests += static_cast<int>(suite.records.size());
         failures += suiteFailures;
+        disabled += suite.disabled;
     }
     root->SetAttribute("tests", tests);
     root->SetAttribute("failures", failures);
-    root->SetAttribute("disabled", 0);
+    root->SetAttribute("disabled", disabled);
     root->SetAttribute("errors", 0);
     root->SetAttribute("time", Seconds(milliseconds).c_str());
     root->SetAttribute("timestamp", Timestamp(m_programStart).c_str());

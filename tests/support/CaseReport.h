@@ -22,11 +22,15 @@ struct ReportTarget {
 std::optional<ReportTarget> ReportTargetOf(const std::string& outputFlag, const std::string& program);
 
 struct CaseEnd {
-    enum class Kind { Passed, Failed, Skipped } kind;
+    // A case is skipped when it does not run for a failure before it, and not run when it is disabled.
+    enum class Kind { Passed, Failed, Skipped, NotRun } kind;
     std::string how;  // how the case's process ended, for a failure that its own report may not hold
     std::chrono::system_clock::time_point start;
     long long milliseconds;
 };
+
+// Whether the report that the case's process wrote says that the case skipped itself.
+bool SkippedItself(const Case& testCase, const std::filesystem::path& ownReport);
 
 class CaseReport {
 public:
@@ -43,6 +47,7 @@ private:
     struct Suite {
         std::string name;
         std::vector<const tinyxml2::XMLElement*> records;
+        int disabled = 0;
     };
 
     tinyxml2::XMLDocument m_records;

@@ -1,6 +1,7 @@
 #include "tests/support/EachCase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -9,12 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +36,10 @@ using Clock = std::chrono::steady_clock;
 
 // ctest's limit on one case.
 constexpr double kDefaultTimeLimitSeconds = 120;
+
+// How long a stop leaves the run to tell which case it stopped before it ends the run itself, as it must
+// where the run's output is blocked.
+constexpr auto kTimeToTell = std::chrono::milliseconds(500);
 
 // How this program started to handle signals, which every process that it starts gets back. The program
 // itself hears of its children's ends, so that it can wait for them.
@@ -104,7 +114,14 @@ void WriteAll(int fd, std::string_view text)
     }
 }
 
-// Sends the cases that gtest is about to run, in its order, and ends the process before the first starts.
+// gtest's rule: a case is disabled when its name or its suite's starts with DISABLED_, or has it after a '/'.
+bool MarkedDisabled(std::string_view name)
+{
+    return name.starts_with("DISABLED_") || name.find("/DISABLED_") != std::string_view::npos;
+}
+
+// Sends the cases that gtest is about to run or report, in its order, and ends the process before the first
+// starts.
 class OrderSender : public testing::EmptyTestEventListener {
 public:
     explicit OrderSender(int fd) : m_fd(fd) {}
@@ -116,13 +133,15 @@ public:
         for (int i = 0; i < program.total_test_suite_count(); ++i) {
             const auto& suite = *program.GetTestSuite(i);
             for (int j = 0; j < suite.total_test_count(); ++j) {
-                if (const auto& test = *suite.GetTestInfo(j); test.should_run()) {
+                if (const auto& test = *suite.GetTestInfo(j); test.is_reportable()) {
                     add(suite.name());
                     add(test.name());
                     add(test.file());
                     add(std::to_string(test.line()));
                     add(test.type_param() != nullptr ? test.type_param() : "");
                     add(test.value_param() != nullptr ? test.value_param() : "");
+                    add(test.should_run() ? "1" : "");
+                    add(MarkedDisabled(suite.name()) || MarkedDisabled(test.name()) ? "1" : "");
                 }
             }
         }
@@ -170,9 +189,10 @@ std::optional<Selection> Select()
         fields.push_back(text.substr(start, end - start));
     }
     Selection selection;
-    for (size_t i = 0; i + 6 <= fields.size(); i += 6) {
+    for (size_t i = 0; i + 8 <= fields.size(); i += 8) {
         selection.cases.push_back({fields[i], fields[i + 1], fields[i + 2], std::stoi(fields[i + 3]),
-                                   fields[i + 4], fields[i + 5]});
+                                   fields[i + 4], fields[i + 5], !fields[i + 6].empty(),
+                                   !fields[i + 7].empty()});
     }
     return selection;
 }
@@ -204,14 +224,15 @@ bool ShouldUseColor()
            strcasecmp(color.c_str(), "t") == 0 || color == "1";
 }
 
-enum class Color { Red = 1, Green = 2 };
+enum class Color { Red = 1, Green = 2, Yellow = 3 };
 
 // How gtest's own flags have this program run its cases.
 struct Settings {
     int repeat;
     bool failFast;
-    // A failure ends one gtest process here: it breaks into the debugger, or throws to another framework.
+    // A failure ends one gtest process here: it throws to another framework.
     bool endsAtFailure;
+    bool countsDisabled;
     bool brief;
     bool printTime;
     bool colored;
@@ -260,7 +281,8 @@ Settings ReadSettings(const std::string& program)
     return Settings{
         .repeat = GTEST_FLAG_GET(repeat),
         .failFast = GTEST_FLAG_GET(fail_fast),
-        .endsAtFailure = GTEST_FLAG_GET(break_on_failure) || GTEST_FLAG_GET(throw_on_failure),
+        .endsAtFailure = GTEST_FLAG_GET(throw_on_failure),
+        .countsDisabled = !GTEST_FLAG_GET(also_run_disabled_tests),
         .brief = GTEST_FLAG_GET(brief),
         .printTime = GTEST_FLAG_GET(print_time),
         .colored = ShouldUseColor(),
@@ -270,7 +292,7 @@ Settings ReadSettings(const std::string& program)
 }
 
 // What is kept of the case that runs: the report that its process writes, and its temporary folder, so that
-// nothing of a case that had to be ended stays behind. Removed when the run ends.
+// nothing of a case that had to be ended stays behind. Removed when the run ends, or is stopped.
 class WorkFolder {
 public:
     WorkFolder()
@@ -281,7 +303,6 @@ public:
         }
         m_path = name;
     }
-    ~WorkFolder() { Remove(); }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
@@ -307,19 +328,96 @@ private:
     fs::path m_path;
 };
 
-// The signals that stop the run: each of SIGINT, SIGTERM, SIGHUP and SIGQUIT that the program was not started
-// to ignore.
+// The signals that stop the run: each of SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE that the program was
+// not started to ignore.
 sigset_t StopSignals()
 {
     sigset_t stops;
     sigemptyset(&stops);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
         struct sigaction action {};
         if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
             sigaddset(&stops, signal);
         }
     }
     return stops;
+}
+
+// What the run shares with the thread that takes its stops, which outlives it.
+struct RunState {
+    WorkFolder folder;
+    // Held while a case starts and while the folder goes, so that a stop either finds the case or keeps it
+    // from starting.
+    std::mutex mutex;
+    pid_t running = 0;  // the case's process, whose group a stop ends
+    std::atomic<int> stop{0};
+    std::atomic<bool> ending{false};
+
+    // Ends this program as the signal would have, once nothing of its own is left behind. Where the other
+    // thread is already ending it, waits for that.
+    [[noreturn]] void End(int signal)
+    {
+        if (ending.exchange(true)) {
+            for (;;) {
+                pause();
+            }
+        }
+        {
+            const std::lock_guard hold(mutex);
+            folder.Remove();
+        }
+        std::signal(signal, SIG_DFL);
+        g_startingSignals.Restore();
+        raise(signal);
+        // Where the signal is blocked from the start, it is still a stop.
+        std::_Exit(128 + signal);
+    }
+
+    // Removes the folder at the run's end, unless a stop is already ending the program.
+    void Finish()
+    {
+        if (ending.exchange(true)) {
+            for (;;) {
+                pause();
+            }
+        }
+        folder.Remove();
+    }
+};
+
+// Takes the stops in a thread of its own, so that a stop is taken whatever the run is doing, also while it
+// waits to write to an output that nobody reads. The reader of the output going is a stop by SIGPIPE, as it
+// is for one gtest process: a hung case is not waited for until the run next writes.
+void TakeStops(const std::shared_ptr<RunState>& state, int signals, bool watchReader)
+{
+    pollfd watched[] = {{signals, POLLIN, 0}, {watchReader ? STDOUT_FILENO : -1, 0, 0}};
+    int stop = 0;
+    while (stop == 0) {
+        if (poll(watched, 2, -1) <= 0) {
+            continue;
+        }
+        signalfd_siginfo taken{};
+        if ((watched[0].revents & POLLIN) != 0 && read(signals, &taken, sizeof(taken)) == sizeof(taken)) {
+            stop = static_cast<int>(taken.ssi_signo);
+        } else if ((watched[1].revents & (POLLERR | POLLHUP)) != 0) {
+            stop = SIGPIPE;
+        } else if ((watched[1].revents & POLLNVAL) != 0) {
+            watched[1].fd = -1;
+        }
+    }
+    bool caseRan = false;
+    {
+        const std::lock_guard hold(state->mutex);
+        state->stop = stop;
+        if (state->running != 0) {
+            kill(-state->running, SIGKILL);
+            caseRan = true;
+        }
+    }
+    if (caseRan) {
+        std::this_thread::sleep_for(kTimeToTell);
+    }
+    state->End(stop);
 }
 
 struct Ending {
@@ -335,7 +433,7 @@ void EndGroup(pid_t pid)
     Wait(pid);
 }
 
-Ending WaitFor(pid_t pid, Clock::time_point deadline, const sigset_t& awaited)
+Ending WaitFor(pid_t pid, Clock::time_point deadline, const sigset_t& childEnded)
 {
     for (;;) {
         int status = 0;
@@ -354,10 +452,7 @@ Ending WaitFor(pid_t pid, Clock::time_point deadline, const sigset_t& awaited)
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
         const timespec wait{.tv_sec = static_cast<time_t>(seconds.count()),
                             .tv_nsec = static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
-        if (const int signal = sigtimedwait(&awaited, nullptr, &wait); signal > 0 && signal != SIGCHLD) {
-            EndGroup(pid);
-            return {.stop = signal};
-        }
+        sigtimedwait(&childEnded, nullptr, &wait);
     }
 }
 
@@ -391,14 +486,33 @@ std::string HowItEnded(const Ending& ending, const Settings& settings)
     return "exit status " + std::to_string(WEXITSTATUS(status));
 }
 
+// Whether a write of this program's has found the reader of its output gone. SIGPIPE, which the run holds
+// back, then waits.
+bool ReaderGone()
+{
+    sigset_t pending;
+    return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+}
+
 class Runner {
 public:
     Runner(const Settings& settings, const std::vector<std::string>& arguments)
-        : m_settings(settings), m_arguments(arguments), m_stops(StopSignals()), m_awaited(m_stops)
+        : m_settings(settings), m_arguments(arguments), m_state(std::make_shared<RunState>())
     {
-        sigaddset(&m_awaited, SIGCHLD);
-        // Signals that stop the run wait until a case's process can be ended with them.
-        sigprocmask(SIG_BLOCK, &m_awaited, nullptr);
+        const sigset_t stops = StopSignals();
+        sigset_t held = stops;
+        sigaddset(&held, SIGPIPE);
+        sigaddset(&held, SIGCHLD);
+        // Signals that stop the run wait until a case's process can be ended with them. A write to an output
+        // whose reader has gone fails instead of ending the program at once.
+        sigprocmask(SIG_BLOCK, &held, nullptr);
+        sigemptyset(&m_childEnded);
+        sigaddset(&m_childEnded, SIGCHLD);
+        const int signals = signalfd(-1, &stops, SFD_CLOEXEC);
+        if (signals < 0) {
+            Fail("cannot wait for a stop");
+        }
+        std::thread(TakeStops, m_state, signals, sigismember(&stops, SIGPIPE) == 1).detach();
     }
 
     int Run(const Selection& selection)
@@ -411,6 +525,7 @@ public:
             const bool passed = RunIteration(selection, iteration, report);
             if (m_settings.report && !report.Write(*m_settings.report, MillisecondsSince(iterationStart))) {
                 std::fprintf(stderr, "Unable to open file \"%s\"\n", m_settings.report->path.c_str());
+                m_state->Finish();
                 return 1;
             }
             failed = failed || !passed;
@@ -418,33 +533,39 @@ public:
                 break;
             }
         }
-        if (siginfo_t info{}; sigtimedwait(&m_stops, &info, &kNoWait) > 0) {
-            Stop(info.si_signo);
+        if (const int stop = m_state->stop; stop != 0) {
+            Stop(stop);
         }
+        m_state->Finish();
         return failed ? 1 : 0;
     }
 
 private:
-    static constexpr timespec kNoWait{};
-
     // True when every case passed.
     bool RunIteration(const Selection& selection, int iteration, CaseReport& report)
     {
         const Settings& settings = m_settings;
+        const auto& cases = selection.cases;
         if (!settings.brief) {
             if (settings.repeat != 1) {
                 std::printf("\nRepeating all tests (iteration %d) . . .\n\n", iteration + 1);
             }
             settings.Print(Color::Green, "[==========] ");
-            std::printf("Running %s, each in a process of its own.\n", Tests(selection.cases.size()).c_str());
-            std::fflush(stdout);
+            const auto runs =
+                std::count_if(cases.begin(), cases.end(), [](const Case& each) { return each.runs; });
+            std::printf("Running %s, each in a process of its own.\n", Tests(runs).c_str());
+            Flush();
         }
         const auto start = Clock::now();
         size_t passed = 0;
         std::vector<std::string> failed;
         std::vector<std::string> skipped;
-        for (const auto& testCase : selection.cases) {
+        for (const auto& testCase : cases) {
             const std::string name = testCase.FullName();
+            if (!testCase.runs) {
+                report.Add(testCase, {}, {CaseEnd::Kind::NotRun, "", {}, 0});
+                continue;
+            }
             if (settings.failFast && !failed.empty()) {
                 if (!settings.brief) {
                     settings.Print(Color::Green, "[  SKIPPED ] ");
@@ -454,13 +575,26 @@ private:
                 skipped.push_back(name);
                 continue;
             }
+            if (!settings.brief) {
+                settings.Print(Color::Green, "[ RUN      ] ");
+                std::printf("%s\n", name.c_str());
+                Flush();
+            }
             const Outcome outcome = RunAlone(testCase);
             if (outcome.ending.stop != 0) {
                 std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
                 std::printf("%s was %s.\n", name.c_str(), outcome.how.c_str());
                 Stop(outcome.ending.stop);
             }
-            if (outcome.Passed()) {
+            if (outcome.Passed() && SkippedItself(testCase, m_state->folder.Report())) {
+                // What it printed says why.
+                std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
+                if (!settings.brief) {
+                    settings.Print(Color::Green, "[  SKIPPED ] ");
+                    std::printf("%s%s\n", name.c_str(), settings.Time(outcome.milliseconds).c_str());
+                }
+                skipped.push_back(name);
+            } else if (outcome.Passed()) {
                 ++passed;
                 if (!settings.brief) {
                     settings.Print(Color::Green, "[       OK ] ");
@@ -473,20 +607,22 @@ private:
                             settings.Time(outcome.milliseconds).c_str());
                 failed.push_back(name);
             }
-            std::fflush(stdout);
-            report.Add(testCase, m_folder.Report(),
+            Flush();
+            report.Add(testCase, m_state->folder.Report(),
                        {outcome.Passed() ? CaseEnd::Kind::Passed : CaseEnd::Kind::Failed, outcome.how,
                         outcome.start, outcome.milliseconds});
             if (!failed.empty() && settings.endsAtFailure) {
                 break;
             }
         }
-        PrintSummary(passed, skipped, failed, MillisecondsSince(start));
+        const auto disabled =
+            std::count_if(cases.begin(), cases.end(), [](const Case& each) { return each.disabled; });
+        PrintSummary(passed, skipped, failed, disabled, MillisecondsSince(start));
         return failed.empty();
     }
 
     void PrintSummary(size_t passed, const std::vector<std::string>& skipped,
-                      const std::vector<std::string>& failed, long long milliseconds) const
+                      const std::vector<std::string>& failed, size_t disabled, long long milliseconds)
     {
         const Settings& settings = m_settings;
         settings.Print(Color::Green, "[==========] ");
@@ -514,25 +650,31 @@ private:
             }
             std::printf("\n%2zu FAILED TEST%s\n", failed.size(), failed.size() == 1 ? "" : "S");
         }
-        std::fflush(stdout);
+        if (disabled > 0 && settings.countsDisabled) {
+            if (failed.empty()) {
+                std::printf("\n");
+            }
+            const std::string count = "  YOU HAVE " + std::to_string(disabled) + " DISABLED TEST" +
+                                      (disabled == 1 ? "" : "S") + "\n\n";
+            settings.Print(Color::Yellow, count.c_str());
+        }
+        Flush();
     }
 
     Outcome RunAlone(const Case& testCase)
     {
         // Later flags take the place of those that the arguments give: the case runs once, by itself, and
-        // writes its report where this program collects it.
+        // writes its report where this program reads it.
         std::vector<std::string> words = m_arguments;
         words.push_back("--gtest_filter=" + testCase.FullName());
         words.push_back("--gtest_repeat=1");
-        words.push_back("--gtest_output=" + (m_settings.report ? "xml:" + m_folder.Report().string() : ""));
+        words.push_back("--gtest_output=xml:" + m_state->folder.Report().string());
         std::vector<char*> argv;
         for (auto& word : words) {
             argv.push_back(word.data());
         }
         argv.push_back(nullptr);
 
-        m_folder.Clear();
-        const std::string scratch = m_folder.Scratch();
         FILE* log = std::tmpfile();
         if (log == nullptr) {
             Fail("cannot keep a case's output");
@@ -540,6 +682,41 @@ private:
         Outcome outcome;
         outcome.start = std::chrono::system_clock::now();
         const auto start = Clock::now();
+        const pid_t pid = StartCase(argv, fileno(log));
+        if (pid == 0) {
+            std::fclose(log);
+            Stop(m_state->stop);
+        }
+        const auto limit = std::chrono::duration<double>(m_settings.timeLimitSeconds);
+        outcome.ending =
+            WaitFor(pid, start + std::chrono::duration_cast<Clock::duration>(limit), m_childEnded);
+        {
+            const std::lock_guard hold(m_state->mutex);
+            m_state->running = 0;
+        }
+        if (const int stop = m_state->stop; stop != 0) {
+            outcome.ending.stop = stop;
+        }
+        outcome.milliseconds = MillisecondsSince(start);
+        outcome.how = HowItEnded(outcome.ending, m_settings);
+        lseek(fileno(log), 0, SEEK_SET);
+        outcome.output = ReadAll(fileno(log));
+        std::fclose(log);
+        return outcome;
+    }
+
+    // Starts the case's process in the hold that a stop takes. None when a stop has come first: then 0.
+    pid_t StartCase(std::vector<char*>& argv, int log)
+    {
+        // Nothing of this program's is left to write, which could keep the hold.
+        Flush();
+        const std::lock_guard hold(m_state->mutex);
+        if (m_state->stop != 0) {
+            return 0;
+        }
+        const WorkFolder& folder = m_state->folder;
+        folder.Clear();
+        const std::string scratch = folder.Scratch();
         const pid_t runner = getpid();
         const pid_t pid = Fork();
         if (pid == 0) {
@@ -549,11 +726,15 @@ private:
             if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != runner) {
                 _exit(127);
             }
+            // The case holds the descriptors that it holds when ctest runs it: its output goes to the log.
             const int nothing = open("/dev/null", O_RDONLY);
             dup2(nothing, STDIN_FILENO);
-            dup2(fileno(log), STDOUT_FILENO);
-            dup2(fileno(log), STDERR_FILENO);
-            close(fileno(log));
+            if (nothing != STDIN_FILENO) {
+                close(nothing);
+            }
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            close(log);
             // The selection has honoured any sharding, and the case is to run in its child whatever its
             // shard.
             unsetenv("GTEST_TOTAL_SHARDS");
@@ -565,33 +746,30 @@ private:
             _exit(127);
         }
         setpgid(pid, pid);
-        const auto limit = std::chrono::duration<double>(m_settings.timeLimitSeconds);
-        outcome.ending = WaitFor(pid, start + std::chrono::duration_cast<Clock::duration>(limit), m_awaited);
-        outcome.milliseconds = MillisecondsSince(start);
-        outcome.how = HowItEnded(outcome.ending, m_settings);
-        lseek(fileno(log), 0, SEEK_SET);
-        outcome.output = ReadAll(fileno(log));
-        std::fclose(log);
-        return outcome;
+        m_state->running = pid;
+        return pid;
     }
 
-    // Ends this program as the stop signal would have, once nothing of its own is left behind.
+    // Writes what this program has printed. Where the reader of its output has gone, the run ends as one
+    // gtest process ends then.
+    void Flush()
+    {
+        std::fflush(stdout);
+        if (ReaderGone()) {
+            Stop(SIGPIPE);
+        }
+    }
+
     [[noreturn]] void Stop(int signal)
     {
         std::fflush(stdout);
-        m_folder.Remove();
-        std::signal(signal, SIG_DFL);
-        g_startingSignals.Restore();
-        raise(signal);
-        // Where the signal is blocked from the start, it is still a stop.
-        std::_Exit(128 + signal);
+        m_state->End(signal);
     }
 
     const Settings& m_settings;
     const std::vector<std::string>& m_arguments;
-    const sigset_t m_stops;
-    sigset_t m_awaited;
-    WorkFolder m_folder;
+    sigset_t m_childEnded;
+    const std::shared_ptr<RunState> m_state;
 };
 
 }  // namespace
@@ -612,7 +790,8 @@ Selection CasesForProcessesOfTheirOwn()
     }
     g_startingSignals.Remember();
     auto selection = Select();
-    if (!selection || selection->cases.empty()) {
+    if (!selection || std::none_of(selection->cases.begin(), selection->cases.end(),
+                                   [](const Case& testCase) { return testCase.runs; })) {
         g_startingSignals.Restore();
         return {};
     }
@@ -620,6 +799,11 @@ Selection CasesForProcessesOfTheirOwn()
         Refuse(
             "--gtest_shuffle is not supported when each case runs in a process of its own, where no case sees "
             "what another did, so that their order cannot matter.");
+    }
+    if (GTEST_FLAG_GET(break_on_failure)) {
+        Refuse(
+            "--gtest_break_on_failure is not supported when each case runs in a process of its own, which no "
+            "debugger follows. Filter the run to the one case to break at its failure.");
     }
     if (!TimeLimitSeconds()) {
         Refuse("KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"" +

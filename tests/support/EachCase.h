@@ -16,11 +16,15 @@ struct Case {
     int line = 0;
     std::string typeParam;
     std::string valueParam;
+    bool runs = true;
+    // By its name or its suite's, whether or not it runs.
+    bool disabled = false;
 
     std::string FullName() const { return suite + "." + name; }
 };
 
-// The cases that the command line selects, in the order in which one gtest process would run them.
+// The cases that the command line selects, in the order in which one gtest process would run them, with the
+// disabled ones that it reports but does not run.
 struct Selection {
     std::vector<Case> cases;
 };

@@ -1,5 +1,6 @@
 // A test program run directly, as a newcomer runs one, next to one gtest process running the same cases.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,11 +9,13 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -80,10 +83,11 @@ protected:
         auto argv = Pointers(arguments);
         auto envp = Pointers(environment);
         const std::string output = (m_folder / "output").string();
+        const int given = m_output;
         const pid_t pid = fork();
         if (pid == 0) {
             setpgid(0, 0);
-            const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fd = given >= 0 ? given : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(fd, STDOUT_FILENO);
             dup2(fd, STDERR_FILENO);
             struct sigaction standard {};
@@ -108,23 +112,38 @@ protected:
         return pid;
     }
 
-    // Waits for the program to end. One that outlives any healthy run is ended, and fails the case.
-    Ended Finish(pid_t pid)
+    // Waits for the program to end. One that outlives the limit, by default any healthy run, is ended, and
+    // fails the case.
+    Ended Finish(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
         Ended run;
-        if (!Testing::Eventually([&] { return waitpid(pid, &run.status, WNOHANG) == pid; })) {
+        bool ended = false;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        Testing::Eventually([&] {
+            ended = waitpid(pid, &run.status, WNOHANG) == pid;
+            return ended || std::chrono::steady_clock::now() > deadline;
+        });
+        if (!ended) {
             kill(-pid, SIGKILL);
             waitpid(pid, &run.status, 0);
             ADD_FAILURE() << "the run did not end";
         }
-        std::ifstream file(m_folder / "output");
-        run.output.assign(std::istreambuf_iterator<char>(file), {});
+        run.output = OutputSoFar();
         return run;
     }
 
     Ended Sample(const std::vector<std::string>& arguments, const std::vector<std::string>& settings = {})
     {
         return Finish(Start(KIV_EACH_CASE_SAMPLE, arguments, settings));
+    }
+
+    // Sends the signal once Sample.Hangs and the process that it starts have noted themselves.
+    Ended SignalledWhileItHangs(const std::string& filter, int signal)
+    {
+        const pid_t program = Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=" + filter});
+        EXPECT_TRUE(WaitForNotes(2));
+        kill(program, signal);
+        return Finish(program);
     }
 
     // The same cases in one gtest process, with a journal of their own.
@@ -185,7 +204,15 @@ protected:
         return Testing::Eventually([&] { return Journal().size() >= count; });
     }
 
+    std::string OutputSoFar() const
+    {
+        std::ifstream file(m_folder / "output");
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
     fs::path m_folder;
+    // Where the programs started write, when not to the output file.
+    int m_output = -1;
     bool m_childEndsIgnored = false;
     std::vector<std::string> m_settingsOfTheReference;
 
@@ -200,6 +227,24 @@ private:
         return pointers;
     }
 };
+
+// ctest takes gtest's tag of a skipped case anywhere in a case's output for that case's own skip, and so
+// would pass over a failure that quotes it. A failure shows the tag with round brackets instead.
+std::string Quoted(std::string text)
+{
+    for (size_t at = 0; (at = text.find("[  SKIPPED ]", at)) != std::string::npos;) {
+        text.replace(at, 12, "(  SKIPPED )");
+    }
+    return text;
+}
+
+testing::AssertionResult Holds(const std::string& output, const std::string& part)
+{
+    if (output.find(part) != std::string::npos) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "no \"" << Quoted(part) << "\" in:\n" << Quoted(output);
+}
 
 int ExitStatus(const Ended& run)
 {
@@ -269,26 +314,120 @@ class EachStop : public EachCase, public testing::WithParamInterface<int> {};
 
 TEST_P(EachStop, EndsTheRunningCaseWithWhatItStartedAndTheRun)
 {
-    const pid_t runner = Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.Hangs:Later.First"});
-    ASSERT_TRUE(WaitForNotes(2));
-    kill(runner, GetParam());
-    const Ended run = Finish(runner);
+    const Ended run = SignalledWhileItHangs("Sample.Hangs:Later.First", GetParam());
 
     EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == GetParam()) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Sample.Hangs was stopped by signal " + std::to_string(GetParam())));
     ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
     EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the stopped program left files behind";
+}
+
+// One case named by the filter runs in the program's own process, as under ctest.
+TEST_P(EachStop, EndsACaseInTheProgramsOwnProcessWithNothingLeftBehind)
+{
+    const Ended run = SignalledWhileItHangs("Sample.Hangs", GetParam());
+
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == GetParam()) << run.output;
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the stopped program left files behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCase, EachStop, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
-TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
+TEST_F(EachCase, NamesEachCaseAsItStarts)
 {
     const pid_t runner = Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.Hangs:Later.First"});
     ASSERT_TRUE(WaitForNotes(2));
-    kill(runner, SIGKILL);
+    const std::string output = OutputSoFar();
+    kill(runner, SIGTERM);
     Finish(runner);
+
+    EXPECT_THAT(output, testing::EndsWith("[ RUN      ] Sample.Hangs\n"));
+}
+
+// A pipe whose reader takes nothing.
+struct Pipe {
+    Pipe() { EXPECT_EQ(pipe2(ends, O_CLOEXEC), 0); }
+    ~Pipe()
+    {
+        CloseReader();
+        close(ends[1]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    // A writer waits until the reader takes something.
+    bool Full() const
+    {
+        pollfd writer{ends[1], POLLOUT, 0};
+        return poll(&writer, 1, 0) == 0;
+    }
+
+    void CloseReader()
+    {
+        if (ends[0] >= 0) {
+            close(ends[0]);
+            ends[0] = -1;
+        }
+    }
+
+    int ends[2] = {-1, -1};
+};
+
+TEST_F(EachCase, AStopEndsTheRunWithinASecondWhileItsOutputIsBlocked)
+{
+    Pipe output;
+    m_output = output.ends[1];
+    const pid_t runner =
+        Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.FailsWithMuchOutput:Later.First"});
+    ASSERT_TRUE(Testing::Eventually([&] { return output.Full(); }));
+    kill(runner, SIGTERM);
+    const Ended run = Finish(runner, std::chrono::seconds(1));
+
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGTERM);
+    EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the stopped program left files behind";
+}
+
+struct Leaving {
+    const char* filter;
+    bool whileACaseRuns;
+};
+
+class EachReaderLeaving : public EachCase, public testing::WithParamInterface<Leaving> {};
+
+// As | head or quitting less does.
+TEST_P(EachReaderLeaving, EndsTheRunByBrokenPipeWithNothingLeftBehind)
+{
+    Pipe output;
+    m_output = output.ends[1];
+    if (!GetParam().whileACaseRuns) {
+        output.CloseReader();
+    }
+    const pid_t program = Start(KIV_EACH_CASE_SAMPLE, {std::string("--gtest_filter=") + GetParam().filter});
+    if (GetParam().whileACaseRuns) {
+        ASSERT_TRUE(WaitForNotes(2));
+        output.CloseReader();
+    }
+    const Ended run = Finish(program);
+
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGPIPE) << run.status;
+    ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
+    EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the ended program left files behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EachReaderLeaving,
+                         testing::Values(Leaving{"Sample.Passes:Later.First", false},
+                                         Leaving{"Sample.Hangs:Later.First", true},
+                                         // in the program's own process
+                                         Leaving{"Sample.Passes", false}),
+                         [](const auto& info) { return "Reader" + std::to_string(info.index); });
+
+TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
+{
+    SignalledWhileItHangs("Sample.Hangs:Later.First", SIGKILL);
 
     ExpectEnded({"Sample.Hangs"});
 }
@@ -316,9 +455,10 @@ TEST_F(EachCase, FailFastSkipsWhatFollowsTheFirstFailureAsOneGtestProcessDoes)
     EXPECT_EQ(ExitStatus(reference), 1);
     EXPECT_EQ(Ran(), (std::vector<std::string>{"Sample.Fails", "Sample.Fails"}));
     EXPECT_EQ(referenceNotes.size(), 2U);
-    EXPECT_THAT(run.output,
-                HasSubstr("[  SKIPPED ] Sample.Passes (0 ms)\n[  SKIPPED ] Later.First (0 ms)\n"));
-    EXPECT_THAT(run.output, HasSubstr("[  SKIPPED ] 2 tests, listed below:\n"));
+    for (const std::string skipped : {"[  SKIPPED ] Sample.Passes (0 ms)\n[  SKIPPED ] Later.First (0 ms)\n",
+                                      "[  SKIPPED ] 2 tests, listed below:\n"}) {
+        EXPECT_TRUE(Holds(run.output, skipped));
+    }
 }
 
 class EachEndingFailure : public EachCase, public testing::WithParamInterface<const char*> {};
@@ -338,9 +478,16 @@ TEST_P(EachEndingFailure, EndsTheRunAsItEndsOneGtestProcess)
     EXPECT_EQ(referenceNotes[0].what, "Sample.Fails");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCase, EachEndingFailure,
-                         testing::Values("--gtest_break_on_failure", "--gtest_throw_on_failure"),
+INSTANTIATE_TEST_SUITE_P(EachCase, EachEndingFailure, testing::Values("--gtest_throw_on_failure"),
                          [](const auto& info) { return std::string(info.param).substr(8); });
+
+// gtest breaks into the debugger in the process that fails, which one named case keeps as its own.
+TEST_F(EachCase, BreakOnFailureStopsOneNamedCaseInTheProgramsOwnProcess)
+{
+    const Ended run = Sample({"--gtest_filter=Sample.Fails", "--gtest_break_on_failure"});
+
+    EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGTRAP) << run.output;
+}
 
 TEST_F(EachCase, EachShardRunsTheCasesThatItRunsInOneGtestProcess)
 {
@@ -364,6 +511,41 @@ TEST_F(EachCase, EachShardRunsTheCasesThatItRunsInOneGtestProcess)
         all.insert(ours.begin(), ours.end());
     }
     EXPECT_EQ(all, (std::set<std::string>{"Sample.Passes", "Later.First", "Later.Second"}));
+}
+
+TEST_F(EachCase, ACaseHoldsTheDescriptorsThatItHoldsAlone)
+{
+    const auto descriptors = [this](const std::string& filter) {
+        fs::remove(m_folder / "journal");
+        EXPECT_EQ(ExitStatus(Sample({"--gtest_filter=" + filter})), 0);
+        const auto ran = Ran();
+        const auto noted = std::find_if(ran.begin(), ran.end(),
+                                        [](const auto& what) { return what.starts_with("descriptors:"); });
+        return noted != ran.end() ? *noted : "none noted";
+    };
+
+    const std::string alone = descriptors("Sample.NotesItsDescriptors");
+    EXPECT_THAT(alone, testing::StartsWith("descriptors:0,1,2,"));
+    EXPECT_EQ(descriptors("Sample.NotesItsDescriptors:Sample.Passes"), alone);
+}
+
+TEST_F(EachCase, ASkippedCaseAndADisabledOneAreCountedAsOneGtestProcessCountsThem)
+{
+    const std::vector<std::string> flags = {"--gtest_filter=Skipping.*:Sample.Passes"};
+    const Ended run = Sample(flags);
+    const auto ran = Ran();
+    const auto [reference, referenceNotes] = Reference(flags);
+
+    EXPECT_EQ(ExitStatus(run), 0) << Quoted(run.output);
+    EXPECT_THAT(run.output, Not(HasSubstr("[       OK ] Skipping.Skips")));
+    EXPECT_THAT(ran, Not(testing::Contains("Skipping.DISABLED_Waits")));
+    for (const std::string shown :
+         {"[  SKIPPED ] Skipping.Skips (",
+          "[  PASSED  ] 1 test.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Skipping.Skips\n",
+          "\n  YOU HAVE 1 DISABLED TEST\n\n"}) {
+        EXPECT_TRUE(Holds(reference.output, shown));
+        EXPECT_TRUE(Holds(run.output, shown));
+    }
 }
 
 TEST_F(EachCase, AProgramStartedWithChildEndsIgnoredStillWaitsForItsCases)
@@ -416,26 +598,43 @@ std::vector<std::string> Untimed(const fs::path& file)
     return lines;
 }
 
-TEST_F(EachCase, TheReportHoldsEveryCaseAsOneGtestProcessWritesIt)
+struct Reported {
+    const char* filter;
+    int status;
+    const char* xmlCounts;
+    const char* jsonCounts;
+};
+
+class EachReport : public EachCase, public testing::WithParamInterface<Reported> {};
+
+TEST_P(EachReport, HoldsEveryCaseAsOneGtestProcessWritesIt)
 {
-    const std::vector<std::string> filter = {"--gtest_filter=Sample.Passes:Sample.Fails:Later.*"};
+    const std::vector<std::string> filter = {std::string("--gtest_filter=") + GetParam().filter};
     for (const std::string format : {"xml", "json"}) {
         SCOPED_TRACE(format);
         const fs::path ours = m_folder / ("ours." + format);
         const fs::path gtests = m_folder / "gtest" / ("report." + format);
         auto flags = filter;
         flags.push_back("--gtest_output=" + format + ":" + ours.string());
-        EXPECT_EQ(ExitStatus(Sample(flags)), 1);
+        EXPECT_EQ(ExitStatus(Sample(flags)), GetParam().status);
         flags.back() = "--gtest_output=" + format + ":" + gtests.string();
-        EXPECT_EQ(ExitStatus(Reference(flags).first), 1);
+        EXPECT_EQ(ExitStatus(Reference(flags).first), GetParam().status);
 
         const auto lines = Untimed(ours);
         EXPECT_EQ(lines, Untimed(gtests));
-        EXPECT_THAT(lines,
-                    testing::Contains(format == "xml" ? HasSubstr("<testsuites tests=\"4\" failures=\"1\"")
-                                                      : HasSubstr("\"tests\": 4,")));
+        EXPECT_THAT(lines, testing::Contains(
+                               HasSubstr(format == "xml" ? GetParam().xmlCounts : GetParam().jsonCounts)));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCase, EachReport,
+    testing::Values(Reported{"Sample.Passes:Sample.Fails:Later.*", 1,
+                             "<testsuites tests=\"4\" failures=\"1\"", "\"tests\": 4,"},
+                    Reported{"Skipping.*:Sample.Passes", 0,
+                             "<testsuites tests=\"3\" failures=\"0\" disabled=\"1\"", "\"disabled\": 1,"},
+                    Reported{"Odd.*", 1, "<testsuites tests=\"1\" failures=\"1\"", "two \\u00E9"}),
+    [](const auto& info) { return "Report" + std::to_string(info.index); });
 
 TEST_F(EachCase, TheReportRecordsACaseWhoseProcessWroteNoneAndGoesWhereGtestPutsIt)
 {
@@ -496,15 +695,16 @@ TEST_P(EachRefusal, ComesBeforeAnyCaseRuns)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCase, EachRefusal,
-                         testing::Values(Refusal{"--gtest_shuffle", "", "--gtest_shuffle is not supported"},
-                                         Refusal{"--gtest_stream_result_to", "",
-                                                 "--gtest_stream_result_to is not supported"},
-                                         Refusal{"", "KIV_TEST_TIMEOUT=soon",
-                                                 "KIV_TEST_TIMEOUT must be a number of seconds above 0"},
-                                         Refusal{"", "KIV_TEST_TIMEOUT=0",
-                                                 "KIV_TEST_TIMEOUT must be a number of seconds above 0"}),
-                         [](const auto& info) { return "Refusal" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    EachCase, EachRefusal,
+    testing::Values(
+        Refusal{"--gtest_shuffle", "", "--gtest_shuffle is not supported"},
+        Refusal{"--gtest_stream_result_to", "", "--gtest_stream_result_to is not supported"},
+        Refusal{"--gtest_break_on_failure", "", "--gtest_break_on_failure is not supported"},
+        Refusal{"", "GTEST_BREAK_ON_FAILURE=1", "--gtest_break_on_failure is not supported"},
+        Refusal{"", "KIV_TEST_TIMEOUT=soon", "KIV_TEST_TIMEOUT must be a number of seconds above 0"},
+        Refusal{"", "KIV_TEST_TIMEOUT=0", "KIV_TEST_TIMEOUT must be a number of seconds above 0"}),
+    [](const auto& info) { return "Refusal" + std::to_string(info.index); });
 
 TEST_F(EachCase, TheOutputFollowsGtestsOutputFlags)
 {
@@ -512,6 +712,7 @@ TEST_F(EachCase, TheOutputFollowsGtestsOutputFlags)
 
     const Ended brief = Sample({filter, "--gtest_brief=1"});
     EXPECT_THAT(brief.output, Not(HasSubstr("[       OK ]")));
+    EXPECT_THAT(brief.output, Not(HasSubstr("[ RUN      ] Sample.Passes")));
     EXPECT_THAT(brief.output, Not(HasSubstr("Running 2 tests")));
     EXPECT_THAT(brief.output, HasSubstr("[  FAILED  ] Sample.Fails, exit status 1"));
     EXPECT_THAT(brief.output, HasSubstr("[  PASSED  ] 1 test.\n"));
@@ -521,6 +722,7 @@ TEST_F(EachCase, TheOutputFollowsGtestsOutputFlags)
     EXPECT_THAT(untimed.output, HasSubstr("[==========] 2 tests ran.\n"));
 
     const Ended coloured = Sample({filter, "--gtest_color=yes"});
+    EXPECT_THAT(coloured.output, HasSubstr("\033[0;32m[ RUN      ] \033[mSample.Passes\n"));
     EXPECT_THAT(coloured.output, HasSubstr("\033[0;32m[       OK ] \033[mSample.Passes"));
     EXPECT_THAT(coloured.output, HasSubstr("\033[0;31m[  FAILED  ] \033[mSample.Fails"));
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +43,8 @@ protected:
 
 using Sample = Noted;
 using Later = Noted;
+using Skipping = Noted;
+using Odd = Noted;
 
 TEST_F(Sample, Fails)
 {
@@ -73,7 +76,44 @@ TEST_F(Sample, Hangs)
     }
 }
 
+// Fails after printing more than a pipe holds.
+TEST_F(Sample, FailsWithMuchOutput)
+{
+    const std::string line(1023, 'x');
+    for (int i = 0; i < 256; ++i) {
+        std::printf("%s\n", line.c_str());
+    }
+    ADD_FAILURE() << "meant to fail";
+}
+
+// Notes the descriptors that it was started with, as "descriptors:0,1,2".
+TEST_F(Sample, NotesItsDescriptors)
+{
+    DIR* folder = opendir("/proc/self/fd");
+    ASSERT_NE(folder, nullptr);
+    std::string open = "descriptors:";
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != dirfd(folder)) {
+            open += std::string(entry->d_name) + ",";
+        }
+    }
+    closedir(folder);
+    Note(open);
+}
+
 TEST_F(Later, First) {}
 TEST_F(Later, Second) {}
+
+TEST_F(Skipping, Skips)
+{
+    GTEST_SKIP() << "not here";
+}
+
+TEST_F(Skipping, DISABLED_Waits) {}
+
+TEST_F(Odd, FailsWithACarriageReturnAndAByteBeyondAscii)
+{
+    ADD_FAILURE() << "one\rtwo \xE9";
+}
 
 }  // namespace
