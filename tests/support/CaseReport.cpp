@@ -370,11 +370,23 @@ std::optional<ReportTarget> ReportTargetOf(const std::string& outputFlag, const 
 
 CaseReport::CaseReport(std::chrono::system_clock::time_point programStart) : m_programStart(programStart) {}
 
-bool SkippedItself(const Case& testCase, const fs::path& ownReport)
+std::optional<std::string> SkipOf(const Case& testCase, const fs::path& ownReport)
 {
     XMLDocument written;
     const XMLElement* own = OwnRecord(written, testCase, ownReport);
-    return own != nullptr && std::string_view(Text(own->Attribute("result"))) == "skipped";
+    if (own == nullptr || std::string_view(Text(own->Attribute("result"))) != "skipped") {
+        return std::nullopt;
+    }
+    // The report has "file:line\nwhy" of each skip.
+    std::string printed;
+    for (auto* skip = own->FirstChildElement("skipped"); skip != nullptr;
+         skip = skip->NextSiblingElement("skipped")) {
+        const std::string text = WholeText(*skip);
+        const size_t lineEnd = std::min(text.find('\n'), text.size());
+        printed +=
+            text.substr(0, lineEnd) + ": Skipped\n" + text.substr(std::min(lineEnd + 1, text.size())) + "\n";
+    }
+    return printed;
 }
 
 void CaseReport::Add(const Case& testCase, const fs::path& ownReport, const CaseEnd& end)

@@ -29,8 +29,9 @@ struct CaseEnd {
     long long milliseconds;
 };
 
-// Whether the report that the case's process wrote says that the case skipped itself.
-bool SkippedItself(const Case& testCase, const std::filesystem::path& ownReport);
+// What gtest prints of a case that skipped itself, "file:line: Skipped\nwhy\n", from the report that the
+// case's process wrote. None when the case did not skip itself.
+std::optional<std::string> SkipOf(const Case& testCase, const std::filesystem::path& ownReport);
 
 class CaseReport {
 public:

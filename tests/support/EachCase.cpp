@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -373,21 +375,17 @@ struct RunState {
         std::_Exit(128 + signal);
     }
 
-    // Removes the folder at the run's end, unless a stop is already ending the program.
+    // Removes the folder at the run's end. A stop that comes after still ends the program.
     void Finish()
     {
-        if (ending.exchange(true)) {
-            for (;;) {
-                pause();
-            }
-        }
+        const std::lock_guard hold(mutex);
         folder.Remove();
     }
 };
 
 // Takes the stops in a thread of its own, so that a stop is taken whatever the run is doing, also while it
-// waits to write to an output that nobody reads. The reader of the output going is a stop by SIGPIPE, as it
-// is for one gtest process: a hung case is not waited for until the run next writes.
+// waits to write to an output that nobody reads. The reader of a piped output going is a stop by SIGPIPE, as
+// it is for one gtest process: a hung case is not waited for until the run next writes.
 void TakeStops(const std::shared_ptr<RunState>& state, int signals, bool watchReader)
 {
     pollfd watched[] = {{signals, POLLIN, 0}, {watchReader ? STDOUT_FILENO : -1, 0, 0}};
@@ -497,11 +495,10 @@ bool ReaderGone()
 class Runner {
 public:
     Runner(const Settings& settings, const std::vector<std::string>& arguments)
-        : m_settings(settings), m_arguments(arguments), m_state(std::make_shared<RunState>())
+        : m_settings(settings), m_arguments(arguments)
     {
         const sigset_t stops = StopSignals();
         sigset_t held = stops;
-        sigaddset(&held, SIGPIPE);
         sigaddset(&held, SIGCHLD);
         // Signals that stop the run wait until a case's process can be ended with them. A write to an output
         // whose reader has gone fails instead of ending the program at once.
@@ -512,7 +509,12 @@ public:
         if (signals < 0) {
             Fail("cannot wait for a stop");
         }
-        std::thread(TakeStops, m_state, signals, sigismember(&stops, SIGPIPE) == 1).detach();
+        // A terminal that hangs up sends SIGHUP of its own.
+        struct stat output {};
+        const bool piped =
+            fstat(STDOUT_FILENO, &output) == 0 && (S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode));
+        m_state = std::make_shared<RunState>();
+        std::thread(TakeStops, m_state, signals, piped && sigismember(&stops, SIGPIPE) == 1).detach();
     }
 
     int Run(const Selection& selection)
@@ -556,6 +558,13 @@ private:
             std::printf("Running %s, each in a process of its own.\n", Tests(runs).c_str());
             Flush();
         }
+        // gtest names a disabled case where it would have run, in a suite that runs.
+        std::set<std::string> suitesThatRun;
+        for (const auto& testCase : cases) {
+            if (testCase.runs) {
+                suitesThatRun.insert(testCase.suite);
+            }
+        }
         const auto start = Clock::now();
         size_t passed = 0;
         std::vector<std::string> failed;
@@ -563,6 +572,11 @@ private:
         for (const auto& testCase : cases) {
             const std::string name = testCase.FullName();
             if (!testCase.runs) {
+                if (!settings.brief && suitesThatRun.contains(testCase.suite) &&
+                    !(settings.failFast && !failed.empty())) {
+                    settings.Print(Color::Yellow, "[ DISABLED ] ");
+                    std::printf("%s\n", name.c_str());
+                }
                 report.Add(testCase, {}, {CaseEnd::Kind::NotRun, "", {}, 0});
                 continue;
             }
@@ -586,9 +600,9 @@ private:
                 std::printf("%s was %s.\n", name.c_str(), outcome.how.c_str());
                 Stop(outcome.ending.stop);
             }
-            if (outcome.Passed() && SkippedItself(testCase, m_state->folder.Report())) {
-                // What it printed says why.
-                std::fwrite(outcome.output.data(), 1, outcome.output.size(), stdout);
+            if (const auto skip =
+                    outcome.Passed() ? SkipOf(testCase, m_state->folder.Report()) : std::nullopt) {
+                std::fputs(skip->c_str(), stdout);
                 if (!settings.brief) {
                     settings.Print(Color::Green, "[  SKIPPED ] ");
                     std::printf("%s%s\n", name.c_str(), settings.Time(outcome.milliseconds).c_str());
@@ -769,7 +783,7 @@ private:
     const Settings& m_settings;
     const std::vector<std::string>& m_arguments;
     sigset_t m_childEnded;
-    const std::shared_ptr<RunState> m_state;
+    std::shared_ptr<RunState> m_state;
 };
 
 }  // namespace
@@ -803,7 +817,7 @@ Selection CasesForProcessesOfTheirOwn()
     if (GTEST_FLAG_GET(break_on_failure)) {
         Refuse(
             "--gtest_break_on_failure is not supported when each case runs in a process of its own, which no "
-            "debugger follows. Filter the run to the one case to break at its failure.");
+            "debugger follows. Filter the run to the one case, with no repeat, to break at its failure.");
     }
     if (!TimeLimitSeconds()) {
         Refuse("KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"" +

@@ -16,12 +16,14 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include "host/system/Phone.h"
 #include "tests/support/Testing.h"
 
 namespace {
@@ -42,9 +44,10 @@ struct Note {
 
 class EachCase : public testing::Test {
 protected:
+    // The folder is the phone's, which goes also when a stop ends this case in a process of its own.
     void SetUp() override
     {
-        std::string name = fs::temp_directory_path() / "kiv-each-case-XXXXXX";
+        std::string name = Host::Phone::PathOf("kiv-each-case-XXXXXX");
         ASSERT_NE(mkdtemp(name.data()), nullptr);
         m_folder = name;
         fs::create_directory(Temporary());
@@ -79,14 +82,19 @@ protected:
             }
         }
         environment.insert(environment.end(), settings.begin(), settings.end());
-        const bool childEndsIgnored = m_childEndsIgnored;
+        const std::vector<int> ignored = m_ignored;
         auto argv = Pointers(arguments);
         auto envp = Pointers(environment);
         const std::string output = (m_folder / "output").string();
         const int given = m_output;
+        const pid_t parent = getpid();
         const pid_t pid = fork();
         if (pid == 0) {
+            // A group of its own, and no life beyond this case's, whatever ends it.
             setpgid(0, 0);
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
+                _exit(127);
+            }
             const int fd = given >= 0 ? given : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(fd, STDOUT_FILENO);
             dup2(fd, STDERR_FILENO);
@@ -94,11 +102,11 @@ protected:
             standard.sa_handler = SIG_DFL;
             sigset_t none;
             sigemptyset(&none);
-            for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGPIPE}) {
                 sigaction(signal, &standard, nullptr);
             }
-            if (childEndsIgnored) {
-                signal(SIGCHLD, SIG_IGN);
+            for (const int signal : ignored) {
+                std::signal(signal, SIG_IGN);
             }
             // A case that ends by a signal leaves no core behind.
             const rlimit noCore{};
@@ -213,7 +221,8 @@ protected:
     fs::path m_folder;
     // Where the programs started write, when not to the output file.
     int m_output = -1;
-    bool m_childEndsIgnored = false;
+    // Signals that the programs started ignore.
+    std::vector<int> m_ignored;
     std::vector<std::string> m_settingsOfTheReference;
 
 private:
@@ -425,6 +434,45 @@ INSTANTIATE_TEST_SUITE_P(EachCase, EachReaderLeaving,
                                          Leaving{"Sample.Passes", false}),
                          [](const auto& info) { return "Reader" + std::to_string(info.index); });
 
+// A terminal whose other side is gone.
+int HungUpTerminal()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master, 0);
+    EXPECT_EQ(grantpt(master), 0);
+    EXPECT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    EXPECT_GE(terminal, 0);
+    close(master);
+    return terminal;
+}
+
+// Where one gtest process would not be ended by its output's reader going, nor is the run.
+TEST_F(EachCase, RunsOnWhereTheReaderGoingEndsNoGtestProcess)
+{
+    for (const bool terminal : {false, true}) {
+        SCOPED_TRACE(terminal ? "a terminal that hangs up" : "a broken pipe with SIGPIPE ignored");
+        Pipe pipe;
+        pipe.CloseReader();
+        const int hungUp = terminal ? HungUpTerminal() : -1;
+        m_output = terminal ? hungUp : pipe.ends[1];
+        m_ignored = terminal ? std::vector<int>{SIGHUP} : std::vector<int>{SIGPIPE};
+        fs::remove(m_folder / "journal");
+        const std::vector<std::string> flags = {"--gtest_filter=Sample.Passes:Later.First"};
+        const Ended run = Sample(flags);
+        const auto ran = Ran();
+        const auto [reference, referenceNotes] = Reference(flags);
+
+        EXPECT_EQ(ExitStatus(reference), 0);
+        EXPECT_EQ(referenceNotes.size(), 2U);
+        EXPECT_EQ(ExitStatus(run), 0);
+        EXPECT_EQ(ran, (std::vector<std::string>{"Sample.Passes", "Later.First"}));
+        if (hungUp >= 0) {
+            close(hungUp);
+        }
+    }
+}
+
 TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
 {
     SignalledWhileItHangs("Sample.Hangs:Later.First", SIGKILL);
@@ -539,10 +587,18 @@ TEST_F(EachCase, ASkippedCaseAndADisabledOneAreCountedAsOneGtestProcessCountsThe
     EXPECT_EQ(ExitStatus(run), 0) << Quoted(run.output);
     EXPECT_THAT(run.output, Not(HasSubstr("[       OK ] Skipping.Skips")));
     EXPECT_THAT(ran, Not(testing::Contains("Skipping.DISABLED_Waits")));
-    for (const std::string shown :
-         {"[  SKIPPED ] Skipping.Skips (",
-          "[  PASSED  ] 1 test.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Skipping.Skips\n",
-          "\n  YOU HAVE 1 DISABLED TEST\n\n"}) {
+    // What gtest prints of the skip, up to its time.
+    const std::string from = "[ RUN      ] Skipping.Skips\n";
+    const std::string to = "[  SKIPPED ] Skipping.Skips (";
+    const size_t start = reference.output.find(from);
+    const size_t end = reference.output.find(to, start);
+    ASSERT_NE(end, std::string::npos);
+    for (const std::string& shown :
+         {reference.output.substr(start, end + to.size() - start),
+          std::string("[ DISABLED ] Skipping.DISABLED_Waits\n"),
+          std::string(
+              "[  PASSED  ] 1 test.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Skipping.Skips\n"),
+          std::string("\n  YOU HAVE 1 DISABLED TEST\n\n")}) {
         EXPECT_TRUE(Holds(reference.output, shown));
         EXPECT_TRUE(Holds(run.output, shown));
     }
@@ -550,7 +606,7 @@ TEST_F(EachCase, ASkippedCaseAndADisabledOneAreCountedAsOneGtestProcessCountsThe
 
 TEST_F(EachCase, AProgramStartedWithChildEndsIgnoredStillWaitsForItsCases)
 {
-    m_childEndsIgnored = true;
+    m_ignored = {SIGCHLD};
     const Ended run = Sample({"--gtest_filter=Sample.Passes:Later.First"});
 
     EXPECT_EQ(ExitStatus(run), 0) << run.output;

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -60,12 +61,13 @@ TEST_F(Sample, RunsOnceInItsProcess)
     EXPECT_EQ(++runs, 1);
 }
 
-// Waits for good, and so does the process that it starts.
+// Waits for good, and so does the process that it starts, until the case ends.
 TEST_F(Sample, Hangs)
 {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         Note("Sample.Hangs.child");
         for (;;) {
             pause();
