@@ -116,6 +116,10 @@ void WriteAll(int fd, std::string_view text)
     }
 }
 
+// What the selecting process sends of each case, each field ended by a NUL: suite, name, file, line, type and
+// value parameters, "1" when it runs and "1" when it is disabled.
+constexpr size_t kFieldsOfACase = 8;
+
 // gtest's rule: a case is disabled when its name or its suite's starts with DISABLED_, or has it after a '/'.
 bool MarkedDisabled(std::string_view name)
 {
@@ -191,7 +195,7 @@ std::optional<Selection> Select()
         fields.push_back(text.substr(start, end - start));
     }
     Selection selection;
-    for (size_t i = 0; i + 8 <= fields.size(); i += 8) {
+    for (size_t i = 0; i + kFieldsOfACase <= fields.size(); i += kFieldsOfACase) {
         selection.cases.push_back({fields[i], fields[i + 1], fields[i + 2], std::stoi(fields[i + 3]),
                                    fields[i + 4], fields[i + 5], !fields[i + 6].empty(),
                                    !fields[i + 7].empty()});

@@ -241,8 +241,9 @@ private:
 // would pass over a failure that quotes it. A failure shows the tag with round brackets instead.
 std::string Quoted(std::string text)
 {
-    for (size_t at = 0; (at = text.find("[  SKIPPED ]", at)) != std::string::npos;) {
-        text.replace(at, 12, "(  SKIPPED )");
+    const std::string_view tag = "[  SKIPPED ]";
+    for (size_t at = 0; (at = text.find(tag, at)) != std::string::npos;) {
+        text.replace(at, tag.size(), "(  SKIPPED )");
     }
     return text;
 }
