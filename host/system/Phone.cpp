@@ -67,11 +67,14 @@ void RemoveRoot()
     }
 }
 
-// A stop or a closed output ends the program by its signal. The root goes first.
+// A stop or a closed output ends the program by its signal, once the root is gone. The signal is held back
+// until the handler returns, and a handler gives the thread that it interrupted its errno back.
 void RemoveRootAndEnd(int signal)
 {
+    const int interrupted = errno;
     RemoveRoot();
     raise(signal);
+    errno = interrupted;
 }
 
 struct Root {

@@ -95,9 +95,9 @@ protected:
             if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) {
                 _exit(127);
             }
-            const int fd = given >= 0 ? given : open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(fd, STDOUT_FILENO);
-            dup2(fd, STDERR_FILENO);
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            dup2(given >= 0 ? given : file, STDOUT_FILENO);
+            dup2(file, STDERR_FILENO);
             struct sigaction standard {};
             standard.sa_handler = SIG_DFL;
             sigset_t none;
@@ -219,7 +219,7 @@ protected:
     }
 
     fs::path m_folder;
-    // Where the programs started write, when not to the output file.
+    // Where the programs started write their standard output, when not to the output file with their errors.
     int m_output = -1;
     // Signals that the programs started ignore.
     std::vector<int> m_ignored;
@@ -322,12 +322,16 @@ TEST_F(EachCase, ARepeatWithoutEndRunsEachRepetitionInAProcessOfItsOwnUntilStopp
 
 class EachStop : public EachCase, public testing::WithParamInterface<int> {};
 
+// What a sanitizer says of a fault it finds, such as a signal handler that spoils errno.
+const auto kNoSanitizerReport = Not(HasSubstr("Sanitizer"));
+
 TEST_P(EachStop, EndsTheRunningCaseWithWhatItStartedAndTheRun)
 {
     const Ended run = SignalledWhileItHangs("Sample.Hangs:Later.First", GetParam());
 
     EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == GetParam()) << run.output;
     EXPECT_THAT(run.output, HasSubstr("Sample.Hangs was stopped by signal " + std::to_string(GetParam())));
+    EXPECT_THAT(run.output, kNoSanitizerReport);
     ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
     EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
     EXPECT_TRUE(fs::is_empty(Temporary())) << "the stopped program left files behind";
@@ -339,6 +343,7 @@ TEST_P(EachStop, EndsACaseInTheProgramsOwnProcessWithNothingLeftBehind)
     const Ended run = SignalledWhileItHangs("Sample.Hangs", GetParam());
 
     EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == GetParam()) << run.output;
+    EXPECT_THAT(run.output, kNoSanitizerReport);
     EXPECT_TRUE(fs::is_empty(Temporary())) << "the stopped program left files behind";
 }
 
@@ -423,6 +428,7 @@ TEST_P(EachReaderLeaving, EndsTheRunByBrokenPipeWithNothingLeftBehind)
     const Ended run = Finish(program);
 
     EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGPIPE) << run.status;
+    EXPECT_THAT(run.output, kNoSanitizerReport);
     ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
     EXPECT_THAT(Ran(), Not(testing::Contains("Later.First")));
     EXPECT_TRUE(fs::is_empty(Temporary())) << "the ended program left files behind";
