@@ -88,11 +88,14 @@ struct Root {
         path = name;
         std::strcpy(g_rootPath, name.c_str());
         g_rootOwner = getpid();
+        sigset_t blocked;
+        sigprocmask(SIG_SETMASK, nullptr, &blocked);
         for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
             struct sigaction action {};
-            // A signal that the program was started to ignore, or that it handles itself, is left so.
-            if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_DFL &&
-                (action.sa_flags & SA_SIGINFO) == 0) {
+            // A signal that the program was started to ignore or to hold back, or that it handles itself, is
+            // left so: it stops nothing.
+            if (sigismember(&blocked, signal) == 0 && sigaction(signal, nullptr, &action) == 0 &&
+                action.sa_handler == SIG_DFL && (action.sa_flags & SA_SIGINFO) == 0) {
                 action.sa_handler = RemoveRootAndEnd;
                 action.sa_flags = SA_RESETHAND;
                 sigaction(signal, &action, nullptr);

@@ -335,14 +335,15 @@ private:
 };
 
 // The signals that stop the run: each of SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE that the program was
-// not started to ignore.
+// started neither to ignore nor to hold back. One gtest process would leave such a signal pending and run on.
 sigset_t StopSignals()
 {
     sigset_t stops;
     sigemptyset(&stops);
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
         struct sigaction action {};
-        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) {
+        if (sigismember(&g_startingSignals.mask, signal) == 0 && sigaction(signal, nullptr, &action) == 0 &&
+            action.sa_handler != SIG_IGN) {
             sigaddset(&stops, signal);
         }
     }
@@ -375,7 +376,7 @@ struct RunState {
         std::signal(signal, SIG_DFL);
         g_startingSignals.Restore();
         raise(signal);
-        // Where the signal is blocked from the start, it is still a stop.
+        // Only where something holds the signal back still.
         std::_Exit(128 + signal);
     }
 
@@ -502,6 +503,7 @@ public:
         : m_settings(settings), m_arguments(arguments)
     {
         const sigset_t stops = StopSignals();
+        m_readerGoingStops = sigismember(&stops, SIGPIPE) == 1;
         sigset_t held = stops;
         sigaddset(&held, SIGCHLD);
         // Signals that stop the run wait until a case's process can be ended with them. A write to an output
@@ -518,7 +520,7 @@ public:
         const bool piped =
             fstat(STDOUT_FILENO, &output) == 0 && (S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode));
         m_state = std::make_shared<RunState>();
-        std::thread(TakeStops, m_state, signals, piped && sigismember(&stops, SIGPIPE) == 1).detach();
+        std::thread(TakeStops, m_state, signals, piped && m_readerGoingStops).detach();
     }
 
     int Run(const Selection& selection)
@@ -773,7 +775,7 @@ private:
     void Flush()
     {
         std::fflush(stdout);
-        if (ReaderGone()) {
+        if (m_readerGoingStops && ReaderGone()) {
             Stop(SIGPIPE);
         }
     }
@@ -787,6 +789,8 @@ private:
     const Settings& m_settings;
     const std::vector<std::string>& m_arguments;
     sigset_t m_childEnded;
+    // Where SIGPIPE is no stop, a write to an output whose reader has gone fails, and the run goes on.
+    bool m_readerGoingStops;
     std::shared_ptr<RunState> m_state;
 };
 

@@ -67,22 +67,33 @@ protected:
     fs::path Temporary() const { return m_folder / "tmp"; }
 
     // Starts the program, with gtest's default signal handling whatever this process's is, in a process group
-    // of its own.
+    // of its own. The settings take the place of the variables that it would otherwise get.
     pid_t Start(const char* program, std::vector<std::string> arguments,
                 const std::vector<std::string>& settings = {})
     {
         arguments.insert(arguments.begin(), program);
-        std::vector<std::string> environment = {"SAMPLE_JOURNAL=" + (m_folder / "journal").string(),
-                                                "TMPDIR=" + Temporary().string()};
+        // The first of two variables of one name is the one that counts.
+        std::vector<std::string> environment = settings;
+        std::string blocked;
+        for (const int signal : m_blocked) {
+            blocked += (blocked.empty() ? "" : ",") + std::to_string(signal);
+        }
+        environment.insert(environment.end(),
+                           {"SAMPLE_JOURNAL=" + (m_folder / "journal").string(), "SAMPLE_BLOCKED=" + blocked,
+                            "TMPDIR=" + Temporary().string()});
         for (char** variable = environ; *variable != nullptr; ++variable) {
-            if (const std::string_view text = *variable; !text.starts_with("GTEST_") &&
-                                                         !text.starts_with("KIV_TEST_TIMEOUT=") &&
-                                                         !text.starts_with("TMPDIR=")) {
+            if (const std::string_view text = *variable;
+                !text.starts_with("GTEST_") && !text.starts_with("KIV_TEST_TIMEOUT=") &&
+                !text.starts_with("TMPDIR=") && !text.starts_with("SAMPLE_")) {
                 environment.emplace_back(*variable);
             }
         }
-        environment.insert(environment.end(), settings.begin(), settings.end());
         const std::vector<int> ignored = m_ignored;
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : m_blocked) {
+            sigaddset(&held, signal);
+        }
         auto argv = Pointers(arguments);
         auto envp = Pointers(environment);
         const std::string output = (m_folder / "output").string();
@@ -100,8 +111,6 @@ protected:
             dup2(file, STDERR_FILENO);
             struct sigaction standard {};
             standard.sa_handler = SIG_DFL;
-            sigset_t none;
-            sigemptyset(&none);
             for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGPIPE}) {
                 sigaction(signal, &standard, nullptr);
             }
@@ -111,7 +120,7 @@ protected:
             // A case that ends by a signal leaves no core behind.
             const rlimit noCore{};
             setrlimit(RLIMIT_CORE, &noCore);
-            sigprocmask(SIG_SETMASK, &none, nullptr);
+            sigprocmask(SIG_SETMASK, &held, nullptr);
             execve(program, argv.data(), envp.data());
             _exit(127);
         }
@@ -221,8 +230,9 @@ protected:
     fs::path m_folder;
     // Where the programs started write their standard output, when not to the output file with their errors.
     int m_output = -1;
-    // Signals that the programs started ignore.
+    // Signals that the programs started ignore, and those that they are started with held back.
     std::vector<int> m_ignored;
+    std::vector<int> m_blocked;
     std::vector<std::string> m_settingsOfTheReference;
 
 private:
@@ -454,30 +464,68 @@ int HungUpTerminal()
     return terminal;
 }
 
+struct Unheard {
+    const char* what;
+    bool terminal;
+    std::vector<int> ignored;
+    std::vector<int> blocked;
+    const char* filter;
+};
+
 // Where one gtest process would not be ended by its output's reader going, nor is the run.
 TEST_F(EachCase, RunsOnWhereTheReaderGoingEndsNoGtestProcess)
 {
-    for (const bool terminal : {false, true}) {
-        SCOPED_TRACE(terminal ? "a terminal that hangs up" : "a broken pipe with SIGPIPE ignored");
+    const char* both = "Sample.Passes:Later.First";
+    for (const auto& [what, terminal, ignored, blocked, filter] :
+         {Unheard{"a terminal that hangs up", true, {SIGHUP}, {}, both},
+          Unheard{"a broken pipe with SIGPIPE ignored", false, {SIGPIPE}, {}, both},
+          Unheard{"a broken pipe with SIGPIPE blocked", false, {}, {SIGPIPE}, both},
+          Unheard{"the same in the program's own process", false, {}, {SIGPIPE}, "Later.First"}}) {
+        SCOPED_TRACE(what);
         Pipe pipe;
         pipe.CloseReader();
         const int hungUp = terminal ? HungUpTerminal() : -1;
         m_output = terminal ? hungUp : pipe.ends[1];
-        m_ignored = terminal ? std::vector<int>{SIGHUP} : std::vector<int>{SIGPIPE};
+        m_ignored = ignored;
+        m_blocked = blocked;
         fs::remove(m_folder / "journal");
-        const std::vector<std::string> flags = {"--gtest_filter=Sample.Passes:Later.First"};
+        const std::vector<std::string> flags = {std::string("--gtest_filter=") + filter};
         const Ended run = Sample(flags);
         const auto ran = Ran();
+        const bool leftNothing = fs::is_empty(Temporary());
         const auto [reference, referenceNotes] = Reference(flags);
 
         EXPECT_EQ(ExitStatus(reference), 0);
-        EXPECT_EQ(referenceNotes.size(), 2U);
-        EXPECT_EQ(ExitStatus(run), 0);
-        EXPECT_EQ(ran, (std::vector<std::string>{"Sample.Passes", "Later.First"}));
+        EXPECT_EQ(ExitStatus(run), 0) << run.output;
+        std::vector<std::string> theirs;
+        for (const auto& note : referenceNotes) {
+            theirs.push_back(note.what);
+        }
+        EXPECT_EQ(ran, theirs);
+        EXPECT_FALSE(ran.empty());
+        EXPECT_TRUE(leftNothing) << "the program left files behind";
         if (hungUp >= 0) {
             close(hungUp);
         }
     }
+}
+
+// One gtest process leaves such a stop pending and runs on, with its cases meeting their time limit.
+TEST_F(EachCase, AStopThatTheProgramWasStartedWithBlockedIsNoStop)
+{
+    m_blocked = {SIGTERM};
+    const pid_t program =
+        Start(KIV_EACH_CASE_SAMPLE, {"--gtest_filter=Sample.Hangs:Later.First"}, {"KIV_TEST_TIMEOUT=2"});
+    ASSERT_TRUE(WaitForNotes(2));
+    kill(program, SIGTERM);
+    const Ended run = Finish(program);
+
+    EXPECT_EQ(ExitStatus(run), 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] Sample.Hangs, timed out after 2 s"));
+    // It passes only where it runs with SIGTERM held back, as the program was started.
+    EXPECT_THAT(run.output, HasSubstr("[       OK ] Later.First"));
+    ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the program left files behind";
 }
 
 TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)

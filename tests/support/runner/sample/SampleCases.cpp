@@ -26,8 +26,16 @@ void Note(const std::string& what)
     std::fclose(file);
 }
 
-// Every case also checks that it may be stopped as the program that runs it was started: with no signal held
-// back.
+// Whether the program was started with the signal held back: SAMPLE_BLOCKED lists those, as "13,15".
+bool StartedBlocked(int signal)
+{
+    const char* listed = std::getenv("SAMPLE_BLOCKED");
+    const std::string signals = "," + std::string(listed != nullptr ? listed : "") + ",";
+    return signals.find("," + std::to_string(signal) + ",") != std::string::npos;
+}
+
+// Every case also checks that it may be stopped as the program that runs it was started: with the same
+// signals held back.
 class Noted : public testing::Test {
 protected:
     void SetUp() override
@@ -36,8 +44,9 @@ protected:
         Note(std::string(test.test_suite_name()) + "." + test.name());
         sigset_t blocked;
         sigprocmask(SIG_SETMASK, nullptr, &blocked);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
-            EXPECT_FALSE(sigismember(&blocked, signal)) << strsignal(signal) << " is blocked";
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGPIPE}) {
+            EXPECT_EQ(sigismember(&blocked, signal) == 1, StartedBlocked(signal))
+                << strsignal(signal) << (StartedBlocked(signal) ? " is not blocked" : " is blocked");
         }
     }
 };
