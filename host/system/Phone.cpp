@@ -20,6 +20,7 @@
 #include "SystemAccess.h"
 #include "host/Immortal.h"
 #include "host/system/Journal.h"
+#include "host/system/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -80,13 +81,9 @@ void RemoveRootAndEnd(int signal)
 struct Root {
     Root()
     {
-        std::string name = fs::temp_directory_path() / "kiv-phone-XXXXXX";
-        if (name.size() >= sizeof(g_rootPath) || mkdtemp(name.data()) == nullptr) {
-            perror("cannot make the phone's root folder");
-            abort();
-        }
-        path = name;
-        std::strcpy(g_rootPath, name.c_str());
+        path = MakeTemporaryFolder("kiv-phone-");
+        // It fits: the system makes no folder whose absolute path is longer.
+        std::strncpy(g_rootPath, path.c_str(), sizeof(g_rootPath) - 1);
         g_rootOwner = getpid();
         sigset_t blocked;
         sigprocmask(SIG_SETMASK, nullptr, &blocked);

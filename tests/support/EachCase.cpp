@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/system/TemporaryFolder.h"
 #include "tests/support/CaseReport.h"
 
 namespace fs = std::filesystem;
@@ -301,14 +302,7 @@ Settings ReadSettings(const std::string& program)
 // nothing of a case that had to be ended stays behind. Removed when the run ends, or is stopped.
 class WorkFolder {
 public:
-    WorkFolder()
-    {
-        std::string name = fs::temp_directory_path() / "kiv-cases-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr) {
-            Fail("cannot make a folder for the cases' reports");
-        }
-        m_path = name;
-    }
+    WorkFolder() : m_path(Host::MakeTemporaryFolder("kiv-cases-")) {}
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 

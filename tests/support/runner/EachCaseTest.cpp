@@ -528,6 +528,44 @@ TEST_F(EachCase, AStopThatTheProgramWasStartedWithBlockedIsNoStop)
     EXPECT_TRUE(fs::is_empty(Temporary())) << "the program left files behind";
 }
 
+struct Unusable {
+    const char* what;
+    const char* folder;  // in the fixture's folder, unless absolute
+    const char* reason;  // what the system says, where it is known
+};
+
+class EachUnusableTemporaryFolder : public EachCase, public testing::WithParamInterface<Unusable> {};
+
+TEST_P(EachUnusableTemporaryFolder, IsNamedInOneLineThatEndsTheProgramBeforeAnyCaseRuns)
+{
+    std::ofstream(m_folder / "file") << "no folder";
+    const std::string setting = "TMPDIR=" + (m_folder / GetParam().folder).string();
+    const std::string photos = (m_folder / "photos").string();
+    for (const auto& [program, argument] :
+         {std::pair{KIV_EACH_CASE_SAMPLE, "--gtest_filter=Sample.Passes:Later.*"},
+          std::pair{KIV_EACH_CASE_SAMPLE, "--gtest_filter=Sample.Passes"},
+          std::pair{KIV_DEMO, photos.c_str()}}) {
+        SCOPED_TRACE(argument);
+        const Ended run = Finish(Start(program, {argument}, {setting}));
+
+        EXPECT_EQ(ExitStatus(run), 1);
+        if (*GetParam().reason != '\0') {
+            EXPECT_EQ(run.output, setting + ": " + GetParam().reason + "\n");
+        } else {
+            EXPECT_THAT(run.output, testing::StartsWith(setting + ": "));
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        }
+        EXPECT_THAT(Ran(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EachUnusableTemporaryFolder,
+                         testing::Values(Unusable{"Missing", "no-such", "No such file or directory"},
+                                         Unusable{"AFile", "file", "Not a directory"},
+                                         // a folder of the system's, in which nothing can be made
+                                         Unusable{"Closed", "/proc", ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
 {
     SignalledWhileItHangs("Sample.Hangs:Later.First", SIGKILL);
