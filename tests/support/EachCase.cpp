@@ -307,6 +307,7 @@ public:
     WorkFolder& operator=(const WorkFolder&) = delete;
 
     fs::path Report() const { return m_path / "case.xml"; }
+    fs::path Log() const { return m_path / "case.log"; }
     fs::path Scratch() const { return m_path / "tmp"; }
 
     // Readies the folder for the next case: a report left by the one before must not pass for its own.
@@ -370,7 +371,7 @@ struct RunState {
         std::signal(signal, SIG_DFL);
         g_startingSignals.Restore();
         raise(signal);
-        // Only where something holds the signal back still.
+        // Not reached: the program was started neither to ignore nor to hold back a signal that stops it.
         std::_Exit(128 + signal);
     }
 
@@ -689,16 +690,12 @@ private:
         }
         argv.push_back(nullptr);
 
-        FILE* log = std::tmpfile();
-        if (log == nullptr) {
-            Fail("cannot keep a case's output");
-        }
         Outcome outcome;
         outcome.start = std::chrono::system_clock::now();
         const auto start = Clock::now();
-        const pid_t pid = StartCase(argv, fileno(log));
+        int log = -1;
+        const pid_t pid = StartCase(argv, log);
         if (pid == 0) {
-            std::fclose(log);
             Stop(m_state->stop);
         }
         const auto limit = std::chrono::duration<double>(m_settings.timeLimitSeconds);
@@ -713,14 +710,15 @@ private:
         }
         outcome.milliseconds = MillisecondsSince(start);
         outcome.how = HowItEnded(outcome.ending, m_settings);
-        lseek(fileno(log), 0, SEEK_SET);
-        outcome.output = ReadAll(fileno(log));
-        std::fclose(log);
+        lseek(log, 0, SEEK_SET);
+        outcome.output = ReadAll(log);
+        close(log);
         return outcome;
     }
 
-    // Starts the case's process in the hold that a stop takes. None when a stop has come first: then 0.
-    pid_t StartCase(std::vector<char*>& argv, int log)
+    // Starts the case's process in the hold that a stop takes, with its output going to the log. None when a
+    // stop has come first: then 0, and no log.
+    pid_t StartCase(std::vector<char*>& argv, int& log)
     {
         // Nothing of this program's is left to write, which could keep the hold.
         Flush();
@@ -730,6 +728,14 @@ private:
         }
         const WorkFolder& folder = m_state->folder;
         folder.Clear();
+        // In the folder, which a stop removes only in this hold, so that the output goes where TMPDIR says.
+        log = open(folder.Log().c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (log < 0) {
+            const int reason = errno;
+            folder.Remove();
+            errno = reason;
+            Fail("cannot keep a case's output");
+        }
         const std::string scratch = folder.Scratch();
         const pid_t runner = getpid();
         const pid_t pid = Fork();
