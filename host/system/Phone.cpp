@@ -82,7 +82,7 @@ struct Root {
     Root()
     {
         path = MakeTemporaryFolder("kiv-phone-");
-        // It fits: the system makes no folder whose absolute path is longer.
+        // It fits, since the folder was made by this very path, and the system takes none of PATH_MAX bytes.
         std::strncpy(g_rootPath, path.c_str(), sizeof(g_rootPath) - 1);
         g_rootOwner = getpid();
         sigset_t blocked;

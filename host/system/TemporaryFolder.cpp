@@ -19,16 +19,18 @@ std::filesystem::path MakeTemporaryFolder(std::string_view prefix)
             break;
         }
     }
-    std::error_code error;
-    std::string made = std::filesystem::absolute(folder, error) / (std::string(prefix) + "XXXXXX");
     // An empty name is no folder, and would make one in the working directory.
-    if (*folder == '\0' || error) {
-        errno = *folder == '\0' ? ENOENT : error.value();
-    } else if (mkdtemp(made.data()) != nullptr) {
-        return made;
+    int reason = ENOENT;
+    if (*folder != '\0') {
+        std::error_code error;
+        std::string made = std::filesystem::absolute(folder, error) / (std::string(prefix) + "XXXXXX");
+        if (!error && mkdtemp(made.data()) != nullptr) {
+            return made;
+        }
+        reason = error ? error.value() : errno;
     }
     const std::string where = variable != nullptr ? std::string(variable) + "=" + folder : folder;
-    std::fprintf(stderr, "%s: %s\n", where.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s: %s\n", where.c_str(), std::strerror(reason));
     std::exit(1);
 }
 

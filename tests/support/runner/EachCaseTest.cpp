@@ -72,20 +72,26 @@ protected:
                 const std::vector<std::string>& settings = {})
     {
         arguments.insert(arguments.begin(), program);
-        // The first of two variables of one name is the one that counts.
         std::vector<std::string> environment = settings;
+        const auto add = [&environment, &settings](const std::string& variable) {
+            const std::string name = variable.substr(0, variable.find('=') + 1);
+            if (std::none_of(settings.begin(), settings.end(),
+                             [&name](const std::string& setting) { return setting.starts_with(name); })) {
+                environment.push_back(variable);
+            }
+        };
         std::string blocked;
         for (const int signal : m_blocked) {
             blocked += (blocked.empty() ? "" : ",") + std::to_string(signal);
         }
-        environment.insert(environment.end(),
-                           {"SAMPLE_JOURNAL=" + (m_folder / "journal").string(), "SAMPLE_BLOCKED=" + blocked,
-                            "TMPDIR=" + Temporary().string()});
+        add("SAMPLE_JOURNAL=" + (m_folder / "journal").string());
+        add("SAMPLE_BLOCKED=" + blocked);
+        add("TMPDIR=" + Temporary().string());
         for (char** variable = environ; *variable != nullptr; ++variable) {
             if (const std::string_view text = *variable;
                 !text.starts_with("GTEST_") && !text.starts_with("KIV_TEST_TIMEOUT=") &&
                 !text.starts_with("TMPDIR=") && !text.starts_with("SAMPLE_")) {
-                environment.emplace_back(*variable);
+                add(*variable);
             }
         }
         const std::vector<int> ignored = m_ignored;
@@ -510,7 +516,8 @@ TEST_F(EachCase, RunsOnWhereTheReaderGoingEndsNoGtestProcess)
     }
 }
 
-// One gtest process leaves such a stop pending and runs on, with its cases meeting their time limit.
+// One gtest process leaves such a stop pending and runs on. Here the hung case meets its time limit, and the
+// run goes on.
 TEST_F(EachCase, AStopThatTheProgramWasStartedWithBlockedIsNoStop)
 {
     m_blocked = {SIGTERM};
