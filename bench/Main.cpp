@@ -24,7 +24,9 @@ std::vector<Comparison>& Comparisons()
     return comparisons;
 }
 
-// Keeps the fastest repetition of each benchmark, which is the one that the machine disturbed least.
+// Takes the median of each benchmark's repetitions. They are interleaved with those of the others, so a
+// disturbance of the machine falls on some of each, and the median passes over it where the fastest would
+// only show the luckiest.
 class Summary : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
@@ -41,8 +43,7 @@ public:
                 const double time = median != run.counters.end()
                                         ? median->second.value
                                         : run.real_accumulated_time * 1e9 / run.iterations;
-                double& best = m_nanoseconds.try_emplace(run.run_name.function_name, time).first->second;
-                best = std::min(best, time);
+                m_repetitions[run.run_name.function_name].push_back(time);
             }
         }
     }
@@ -51,6 +52,9 @@ public:
     {
         printf("%-26s %12s   %-20s %12s %9s %8s\n", "benchmark", "time (us)", "baseline", "time (us)",
                "ratio", "target");
+        for (auto& [name, times] : m_repetitions) {
+            m_nanoseconds[name] = Median(times);
+        }
         for (const auto& [name, baseline, target] : Comparisons()) {
             if (!m_nanoseconds.contains(name) || !m_nanoseconds.contains(baseline)) {
                 continue;
@@ -68,6 +72,17 @@ public:
     bool failed = false;
 
 private:
+    static double Median(std::vector<double>& times)
+    {
+        const size_t half = times.size() / 2;
+        std::nth_element(times.begin(), times.begin() + half, times.end());
+        if (times.size() % 2 != 0) {
+            return times[half];
+        }
+        return (times[half] + *std::max_element(times.begin(), times.begin() + half)) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> m_repetitions;
     std::map<std::string, double> m_nanoseconds;
 };
 

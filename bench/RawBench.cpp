@@ -4,8 +4,10 @@
 #include <random>
 #include <vector>
 
+#include "base/core/raw/RawFormat.h"
 #include "base/platform/proxy/KIVProxy.h"
 #include "bench/Bench.h"
+#include "bench/PlainLoops.h"
 #include "framework/DeviceBase.h"
 #include "framework/records/LensShading.h"
 #include "host/Immortal.h"
@@ -73,34 +75,74 @@ struct Capture {
     std::vector<uint16_t> gainMap = std::vector<uint16_t>(kSamples);
 };
 
-bool Measure(const char* name, double target, int success, int (*pass)(Capture&))
+// Fails the benchmark where the pass says it failed.
+template <typename Pass>
+void Register(const char* name, Pass pass)
 {
     benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
         auto& capture = Host::Immortal<Capture>();
         for (auto _ : state) {
-            if (pass(capture) != success) {
+            if (!pass(capture)) {
                 state.SkipWithError("the device refused the frame");
                 break;
             }
         }
     });
-    Bench::Ratio(name, Bench::kFrameCopy, target);
+}
+
+// What each pass moves, and the plain loop that moves just that.
+constexpr char kFrameRewrite[] = "FrameRewrite";
+constexpr char kFrameRewriteByMap[] = "FrameRewriteByMap";
+constexpr char kGainMapWrite[] = "GainMapWrite";
+
+struct Targets {
+    double copy;
+    double limit;
+};
+
+bool Measure(const char* name, const char* limit, Targets targets, int success, int (*pass)(Capture&))
+{
+    Register(name, [=](Capture& capture) { return pass(capture) == success; });
+    Bench::Ratio(name, Bench::kFrameCopy, targets.copy);
+    Bench::Ratio(name, limit, targets.limit);
     return true;
 }
 
+bool Limit(const char* name, void (*loop)(Capture&))
+{
+    Register(name, [=](Capture& capture) {
+        loop(capture);
+        return true;
+    });
+    return true;
+}
+
+[[maybe_unused]] const bool kLimits[] = {
+    Limit(kFrameRewrite,
+          [](Capture& c) {
+              Bench::RewriteInPlace({c.image, kSamples}, Kiv::Raw::MaxSampleOf(kBits));
+          }),
+    Limit(kFrameRewriteByMap,
+          [](Capture& c) {
+              Bench::RewriteInPlaceByMap({c.image, kSamples}, c.gainMap.data());
+          }),
+    Limit(kGainMapWrite, [](Capture& c) { Bench::Write(c.gainMap, Kiv::Raw::kUnitGain); }),
+};
+
 [[maybe_unused]] const bool kMeasured[] = {
-    Measure("BlcProcess", 1.2, 0, [](Capture& c) { return c.device->BlcProcess(c.frame.get(), nullptr); }),
-    Measure("DgainProcess", 1.5, 0,
+    Measure("BlcProcess", kFrameRewrite, {1.2, 1.3}, 0,
+            [](Capture& c) { return c.device->BlcProcess(c.frame.get(), nullptr); }),
+    Measure("DgainProcess", kFrameRewrite, {1.5, 2.0}, 0,
             [](Capture& c) { return c.device->DgainProcess(c.frame.get(), nullptr); }),
-    Measure("DgainForOvrinlite", 1.75, 0,
+    Measure("DgainForOvrinlite", kFrameRewrite, {1.75, 2.4}, 0,
             [](Capture& c) { return c.device->DgainForOvrinlite(c.frame.get(), nullptr); }),
-    Measure("RgbLscProcessFrame", 2.2, 1,
+    Measure("RgbLscProcessFrame", kFrameRewriteByMap, {2.2, 1.6}, 1,
             [](Capture& c) { return c.device->RgbLscProcess(c.frame.get(), c.gainMap.data(), 0); }),
-    Measure("RgbLscProcessBuffer", 2.2, 1,
+    Measure("RgbLscProcessBuffer", kFrameRewriteByMap, {2.2, 1.9}, 1,
             [](Capture& c) {
                 return c.device->RgbLscProcess(c.image, c.gainMap.data(), kInfo, std::size(kInfo), 0);
             }),
-    Measure("InterpLscGain", 2.5, 1,
+    Measure("InterpLscGain", kGainMapWrite, {2.5, 1.15}, 1,
             [](Capture& c) { return c.device->InterpLscGain(c.frame.get(), &c.mesh, c.gainMap.data(), 0); }),
 };
 
