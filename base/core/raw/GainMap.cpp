@@ -72,16 +72,28 @@ private:
     size_t m_count = 0;
 };
 
-// The gains along the top of a row of cells, and how they change down to its bottom. All rows of one parity
-// in those cells share them, which leaves one multiplication per sample. A strip stays in the first-level
-// cache.
-struct Strip {
-    static constexpr int32_t kMaxWidth = 2048;
+// The gains along the top of a row of cells for one parity of rows, and how they change down to its bottom.
+// All rows of that parity in those cells share them, which leaves one multiplication per sample. Where each
+// change fits in 16 bits, a row reads only the first two arrays.
+struct Slope {
+    static constexpr int32_t kMaxWidth = 4096;
+    // A quarter of a page longer than the widest strip, so that the four arrays that a row reads, two in each
+    // slope, begin a quarter of a page apart and do not evict each other from the same sets of the cache.
+    static constexpr int32_t kSkew = 1024 / sizeof(uint16_t);
 
+    uint16_t top[kMaxWidth + kSkew];
+    int16_t narrowChange[kMaxWidth + kSkew];
+    int32_t change[kMaxWidth];
+    bool narrow;  // whether every change fits in 16 bits
+};
+
+// The columns of a row of cells that are expanded together, with the slopes of the even and the odd rows. The
+// rows are written one after the other, so that a map no wider than a strip is written in the order of its
+// addresses: writing every other row, or part of a row, is much slower.
+struct Strip {
     int32_t begin;
     int32_t end;
-    uint16_t top[kMaxWidth];
-    int32_t change[kMaxWidth];
+    std::array<Slope, 2> slopes;
 };
 
 // The gains between two neighbouring points of a mesh row.
@@ -95,36 +107,74 @@ struct Edge {
     int32_t At(uint32_t weight) const { return start + Weighted(weight, change); }
 };
 
-void InterpolateAcross(const Mesh& mesh, const Runs& columns, const Run& rows, RowPlanes planes, Strip& strip)
-{
-    for (const Run& run : columns) {
-        const int64_t begin = std::max(run.begin, strip.begin);
-        const int64_t end = std::min(run.end, strip.end);
-        for (const int64_t first : {begin, begin + 1}) {
-            const auto& plane = mesh.gain[planes[first % 2]];
-            const Edge top(plane[rows.fromPoint], run);
-            const Edge bottom(plane[rows.toPoint], run);
-            const uint32_t step = run.weightStep;
-            uint32_t weight = step * static_cast<uint32_t>(first - run.begin);
-            for (int64_t x = first - strip.begin, last = end - strip.begin; x < last;
-                 x += 2, weight += 2 * step) {
-                strip.top[x] = static_cast<uint16_t>(top.At(weight));
-                strip.change[x] = bottom.At(weight) - top.At(weight);
-            }
-        }
-    }
-}
-
-void InterpolateDown(const Strip& strip, const Run& rows, int32_t firstRow, ImageView<uint16_t> gainMap,
-                     InstructionSet instructions)
+void InterpolateAcross(const Mesh& mesh, const Runs& columns, const Run& rows, RowPlanes planes,
+                       const Strip& strip, Slope& slope, InstructionSet instructions)
 {
     RunWith(instructions, [&] {
+        for (const Run& run : columns) {
+            const int32_t begin = std::max(run.begin, strip.begin);
+            const int32_t end = std::min(run.end, strip.end);
+            const Edge evenTop(mesh.gain[planes[0]][rows.fromPoint], run);
+            const Edge oddTop(mesh.gain[planes[1]][rows.fromPoint], run);
+            const Edge evenBottom(mesh.gain[planes[0]][rows.toPoint], run);
+            const Edge oddBottom(mesh.gain[planes[1]][rows.toPoint], run);
+            for (int32_t x = begin; x < end; ++x) {
+                const bool odd = x % 2 != 0;
+                const uint32_t weight = run.weightStep * static_cast<uint32_t>(x - run.begin);
+                const int32_t top = (odd ? oddTop : evenTop).At(weight);
+                const int32_t bottom = (odd ? oddBottom : evenBottom).At(weight);
+                slope.top[x - strip.begin] = static_cast<uint16_t>(top);
+                slope.change[x - strip.begin] = bottom - top;
+            }
+        }
         const int32_t width = strip.end - strip.begin;
-        for (int64_t y = firstRow; y < rows.end; y += 2) {
+        int32_t wider = 0;
+        for (int32_t x = 0; x < width; ++x) {
+            slope.narrowChange[x] = static_cast<int16_t>(slope.change[x]);
+            wider |= slope.narrowChange[x] ^ slope.change[x];
+        }
+        slope.narrow = wider == 0;
+    });
+}
+
+// Weighted() for a weight below kUnitWeight and a difference of 16 bits, whose product cannot wrap. Written
+// as the rounded high half of a 16-bit product, so that a vector lane holds 16 bits rather than 32.
+int16_t NarrowWeighted(int16_t weight, int16_t difference)
+{
+    return static_cast<int16_t>((((weight * difference) >> (kWeightBits - 1)) + 1) >> 1);
+}
+
+// Whether each row of the run takes a weight below kUnitWeight. The distance from the cell's start grows from
+// the first row to the last unless it wraps, which would make it fall. A run as Runs builds it does not wrap;
+// this does not rest on that.
+bool TakesWeightsBelowUnit(const Run& rows)
+{
+    const uint32_t first = static_cast<uint32_t>(rows.begin) - rows.cellStart;
+    const uint32_t last = static_cast<uint32_t>(rows.end - 1) - rows.cellStart;
+    return first <= last && uint64_t{rows.weightStep} * last < kUnitWeight;
+}
+
+void InterpolateDown(const Strip& strip, const Run& rows, ImageView<uint16_t> gainMap,
+                     InstructionSet instructions)
+{
+    // Decided out here: where the compiler knows the weight's range, it no longer sees a 16-bit product.
+    const bool narrow = strip.slopes[0].narrow && strip.slopes[1].narrow && TakesWeightsBelowUnit(rows);
+    RunWith(instructions, [&] {
+        const int32_t width = strip.end - strip.begin;
+        for (int32_t y = rows.begin; y < rows.end; ++y) {
+            const Slope& slope = strip.slopes[y % 2];
             const uint32_t weight = rows.weightStep * (static_cast<uint32_t>(y) - rows.cellStart);
-            uint16_t* gains = &gainMap.Row(static_cast<int32_t>(y))[strip.begin];
-            for (int32_t x = 0; x < width; ++x) {
-                gains[x] = static_cast<uint16_t>(strip.top[x] + Weighted(weight, strip.change[x]));
+            uint16_t* gains = &gainMap.Row(y)[strip.begin];
+            if (narrow) {
+                const auto narrowWeight = static_cast<int16_t>(weight);
+                for (int32_t x = 0; x < width; ++x) {
+                    gains[x] = static_cast<uint16_t>(slope.top[x] +
+                                                     NarrowWeighted(narrowWeight, slope.narrowChange[x]));
+                }
+            } else {
+                for (int32_t x = 0; x < width; ++x) {
+                    gains[x] = static_cast<uint16_t>(slope.top[x] + Weighted(weight, slope.change[x]));
+                }
             }
         }
     });
@@ -150,14 +200,19 @@ void ExpandMesh(const Mesh& mesh, int pattern, ImageView<uint16_t> gainMap, Inst
                      gainMap.layout.height);
     const auto planes = PlanesOf(pattern);
 
+    // About 70 KB, on the stack: a capture allocates nothing.
     Strip strip;
     for (const Run& rows : bands) {
-        for (int32_t y = rows.begin; y < rows.end && y - rows.begin < 2; ++y) {
-            for (strip.begin = 0; strip.begin < width; strip.begin = strip.end) {
-                strip.end = strip.begin + std::min(width - strip.begin, Strip::kMaxWidth);
-                InterpolateAcross(mesh, columns, rows, planes[y % 2], strip);
-                InterpolateDown(strip, rows, y, gainMap, instructions);
+        if (rows.begin == rows.end) {
+            continue;
+        }
+        for (strip.begin = 0; strip.begin < width; strip.begin = strip.end) {
+            strip.end = strip.begin + std::min(width - strip.begin, Slope::kMaxWidth);
+            for (const int parity : {0, 1}) {
+                InterpolateAcross(mesh, columns, rows, planes[parity], strip, strip.slopes[parity],
+                                  instructions);
             }
+            InterpolateDown(strip, rows, gainMap, instructions);
         }
     }
 }

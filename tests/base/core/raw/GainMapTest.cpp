@@ -90,7 +90,8 @@ void ExpectToMatchThePlainExpansion(const Mesh& mesh, int pattern, ImageLayout l
 }
 
 // Random gains, and cells of the given size or one pixel more.
-std::unique_ptr<Mesh> RandomMesh(std::mt19937& random, int columns, int rows, int cellWidth, int cellHeight)
+std::unique_ptr<Mesh> RandomMesh(std::mt19937& random, int columns, int rows, int cellWidth, int cellHeight,
+                                 uint16_t maxGain = 0xFFFF)
 {
     auto mesh = UnwrittenMesh();
     mesh->mesh_cols = columns;
@@ -101,7 +102,8 @@ std::unique_ptr<Mesh> RandomMesh(std::mt19937& random, int columns, int rows, in
         mesh->inv_cell_w[i] = 32768 / mesh->cell_w[i];
         mesh->inv_cell_h[i] = 32768 / mesh->cell_h[i];
     }
-    std::memcpy(mesh->gain, RandomSamples(random, sizeof(mesh->gain) / 2).data(), sizeof(mesh->gain));
+    std::memcpy(mesh->gain, RandomSamples(random, sizeof(mesh->gain) / 2, maxGain).data(),
+                sizeof(mesh->gain));
     return mesh;
 }
 
@@ -129,11 +131,50 @@ TEST(ExpandMesh, MatchesThePlainWalkForEveryPattern)
     std::mt19937 random(1);
     for (int pattern = -1; pattern <= 14; ++pattern) {
         ExpectToMatchThePlainExpansion(*RandomMesh(random, 17, 13, 7, 4), pattern, {109, 47, 112});
+        // Gains whose differences all fit in 16 bits.
+        ExpectToMatchThePlainExpansion(*RandomMesh(random, 17, 13, 7, 4, 0x7FFF), pattern, {109, 47, 112});
     }
     // Wider than two strips; larger than its cells; with more cells than the lookup has.
-    ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 87, 5), 0, {4131, 23, 4133});
+    ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 87, 5), 0, {8227, 23, 8229});
+    ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 87, 5, 0x7FFF), 3, {8227, 23, 8229});
     ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 2, 2), 1, {150, 120, 150});
     ExpectToMatchThePlainExpansion(*RandomMesh(random, 64, 64, 2, 1), 2, {170, 130, 170});
+}
+
+// Where every change down a cell fits in 16 bits and every weight is below a whole one, the product of the
+// two is taken in 16 bits. These are the edges of that, on a frame of one strip and on one wider than a
+// strip.
+TEST(ExpandMesh, MatchesThePlainWalkAtTheEdgesOfASixteenBitProduct)
+{
+    struct Case {
+        uint16_t topLeft, topRight, bottomLeft, bottomRight;
+        int32_t cellHeight, reciprocal;
+    };
+    const Case cases[] = {
+        {0, 32767, 32767, 0, 2, 32767},           // the largest changes up and down, and the largest weight
+        {32768, 0, 0, 32768, 2, 32767},           // the largest change down, and one past the largest up
+        {65535, 0, 0, 65535, 3, 16383},           // the largest gains
+        {1000, 3000, 3000, 1000, 2, 32768},       // a whole weight
+        {1000, 3000, 3000, 1000, 1, 32768},       // a cell of one pixel
+        {1000, 1001, 1002, 1003, 9, 0x7FFFFFFF},  // weights that wrap
+    };
+    for (const auto& [topLeft, topRight, bottomLeft, bottomRight, cellHeight, reciprocal] : cases) {
+        auto mesh = UnwrittenMesh();
+        mesh->mesh_cols = mesh->mesh_rows = 2;
+        mesh->cell_w[0] = 40;
+        mesh->inv_cell_w[0] = 32768 / 40;
+        mesh->cell_h[0] = cellHeight;
+        mesh->inv_cell_h[0] = reciprocal;
+        for (auto& plane : mesh->gain) {
+            plane[0][0] = topLeft;
+            plane[0][1] = topRight;
+            plane[1][0] = bottomLeft;
+            plane[1][1] = bottomRight;
+        }
+        for (const int32_t width : {41, 4099}) {
+            ExpectToMatchThePlainExpansion(*mesh, BayerPattern::kRggb, {width, cellHeight + 2, width});
+        }
+    }
 }
 
 TEST(ExpandMesh, MatchesThePlainWalkOnSenselessCells)
