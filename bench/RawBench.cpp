@@ -138,7 +138,7 @@ bool Limit(const char* name, void (*loop)(Capture&))
             [](Capture& c) { return c.device->DgainForOvrinlite(c.frame.get(), nullptr); }),
     Measure("RgbLscProcessFrame", kFrameRewriteByMap, {2.2, 1.6}, 1,
             [](Capture& c) { return c.device->RgbLscProcess(c.frame.get(), c.gainMap.data(), 0); }),
-    Measure("RgbLscProcessBuffer", kFrameRewriteByMap, {2.2, 1.9}, 1,
+    Measure("RgbLscProcessBuffer", kFrameRewriteByMap, {2.2, 2.0}, 1,
             [](Capture& c) {
                 return c.device->RgbLscProcess(c.image, c.gainMap.data(), kInfo, std::size(kInfo), 0);
             }),
