@@ -73,12 +73,12 @@ private:
 };
 
 // The gains along the top of a row of cells for one parity of rows, and how they change down to its bottom.
-// All rows of that parity in those cells share them, which leaves one multiplication per sample. Where each
-// change fits in 16 bits, a row reads only the first two arrays.
+// All rows of that parity in those cells share them, which leaves one multiplication per sample. Where the
+// changes and the weights of the rows fit in 16 bits, a row reads only the first two arrays.
 struct Slope {
     static constexpr int32_t kMaxWidth = 4096;
-    // A quarter of a page longer than the widest strip, so that the four arrays that a row reads, two in each
-    // slope, begin a quarter of a page apart and do not evict each other from the same sets of the cache.
+    // A quarter of a page longer than the widest strip, so that the four arrays that the rows read, two in
+    // each slope, begin a quarter of a page apart and do not evict each other from the cache.
     static constexpr int32_t kSkew = 1024 / sizeof(uint16_t);
 
     uint16_t top[kMaxWidth + kSkew];
