@@ -31,7 +31,8 @@ void RewriteInPlaceByMap(std::span<uint16_t> samples, const uint16_t* map)
     });
 }
 
-// Not a memset: a value whose two bytes differ keeps it a loop of vector stores, as a pass's own.
+// Not a memset, which may write around the cache as no loop of a pass can: a value whose two bytes differ
+// keeps this a loop of vector stores, as a pass's own.
 void Write(std::span<uint16_t> samples, uint16_t value)
 {
     RunWith(InstructionSet::kBest, [=] { std::fill(samples.begin(), samples.end(), value); });
