@@ -104,11 +104,13 @@ TEST_F(ManagerBuffers, AStartsJpegSizeIsSeenByItsStatusReportAndOutlastsALateCom
         if (status != 1) {
             return;
         }
-        ++starts;
+        // Read before the count that lets the case go on, so that the calculator's first report, on its own
+        // thread, cannot see the flag that the case sets next.
         if (getting) {
             seen = SizeOf(GetJpeg());
             Publish(Kiv::EventId::kPostProcComplete);
         }
+        ++starts;
     });
     // A camera that is not attached starts the calculator, and leaves this one stopped and complete.
     EXPECT_EQ(manager->Start(9, 0), -1);
