@@ -878,7 +878,7 @@ protected:
     HistogramState m_histograms;
     Kiv::Mutex m_zslMutex;
     std::unordered_map<std::string, SELECTED_FRAMES_EXIF>
-        m_zslRecords GUARDED_BY(m_zslMutex);  // by JPEG name
+        m_zslRecords KIV_GUARDED_BY(m_zslMutex);  // by JPEG name
 };
 
 }  // namespace ZqCamera

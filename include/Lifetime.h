@@ -52,9 +52,9 @@ private:
     struct State {
         Mutex mutex;
         std::condition_variable visitorLeft;
-        bool ended GUARDED_BY(mutex) = false;
+        bool ended KIV_GUARDED_BY(mutex) = false;
         // One entry for each call in progress.
-        std::vector<std::thread::id> visitors GUARDED_BY(mutex);
+        std::vector<std::thread::id> visitors KIV_GUARDED_BY(mutex);
     };
 
     class Visit {

@@ -11,9 +11,9 @@
 #define KIV_THREAD_ANNOTATION(x)
 #endif
 
-#define GUARDED_BY(x) KIV_THREAD_ANNOTATION(guarded_by(x))
-#define REQUIRES(...) KIV_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
-#define EXCLUDES(...) KIV_THREAD_ANNOTATION(locks_excluded(__VA_ARGS__))
+#define KIV_GUARDED_BY(x) KIV_THREAD_ANNOTATION(guarded_by(x))
+#define KIV_REQUIRES(...) KIV_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
+#define KIV_EXCLUDES(...) KIV_THREAD_ANNOTATION(locks_excluded(__VA_ARGS__))
 
 namespace Kiv {
 
@@ -29,7 +29,7 @@ public:
     {}
     ~MutexLock() KIV_THREAD_ANNOTATION(release_capability()) {}
 
-    // For waiting on a std::condition_variable. Mark the predicate REQUIRES(the mutex).
+    // For waiting on a std::condition_variable. Mark the predicate KIV_REQUIRES(the mutex).
     std::unique_lock<std::mutex>& Native() { return m_lock; }
 
 private:

@@ -51,23 +51,23 @@ public:
 
     // These answer 0, also for an absent record, or -1. A failed info call counts as an absent record, but
     // leaves it in doubt.
-    int loadHdcData() REQUIRES(mMutex);
-    int loadAFCData() REQUIRES(mMutex);
-    int loadOISData() REQUIRES(mMutex);
-    int LoadBLCCalibData() REQUIRES(mMutex);
-    int loadLaserData_L1() REQUIRES(mMutex);
-    int loadTofCalibData() REQUIRES(mMutex);
-    int loadFrontTofCalibData() REQUIRES(mMutex);
+    int loadHdcData() KIV_REQUIRES(mMutex);
+    int loadAFCData() KIV_REQUIRES(mMutex);
+    int loadOISData() KIV_REQUIRES(mMutex);
+    int LoadBLCCalibData() KIV_REQUIRES(mMutex);
+    int loadLaserData_L1() KIV_REQUIRES(mMutex);
+    int loadTofCalibData() KIV_REQUIRES(mMutex);
+    int loadFrontTofCalibData() KIV_REQUIRES(mMutex);
     // To these an absent record is a failure.
-    int loadTofEyeSafeData(oeminfo_type id) REQUIRES(mMutex);
-    int loadManufactureMode() REQUIRES(mMutex);
-    int loadWigglingCalibData() REQUIRES(mMutex);
+    int loadTofEyeSafeData(oeminfo_type id) KIV_REQUIRES(mMutex);
+    int loadManufactureMode() KIV_REQUIRES(mMutex);
+    int loadWigglingCalibData() KIV_REQUIRES(mMutex);
 
     // Each replaces a whole record and reloads it. They answer the library's result when the write fails, and
     // -1 when no record of that size comes back.
-    int writeHdcData(const void* image) REQUIRES(mMutex);
-    int writeAFCData(uint32_t size, const void* buffer) REQUIRES(mMutex);
-    int writeOisData(const void* buffer) REQUIRES(mMutex);
+    int writeHdcData(const void* image) KIV_REQUIRES(mMutex);
+    int writeAFCData(uint32_t size, const void* buffer) KIV_REQUIRES(mMutex);
+    int writeOisData(const void* buffer) KIV_REQUIRES(mMutex);
 
 private:
     friend class zq::Single<__oemInfoLib>;
@@ -83,7 +83,7 @@ private:
                 Kiv::LogSite site = Kiv::LogSite::Caller()) const;
     int Load(KeptRecord& record, oeminfo_type id, Kiv::LogSite site = Kiv::LogSite::Caller()) const;
     int LoadRequired(KeptRecord& record, oeminfo_type id, Kiv::LogSite site = Kiv::LogSite::Caller()) const;
-    int LoadFrontTofCalibDataProcess(uint32_t total) REQUIRES(mMutex);
+    int LoadFrontTofCalibDataProcess(uint32_t total) KIV_REQUIRES(mMutex);
 
     struct Entries {
         decltype(&rmt_oeminfo_write) write;
@@ -97,17 +97,17 @@ private:
     Entries mEntries{};
 
 public:
-    KeptRecord mHdcData GUARDED_BY(mMutex);
-    KeptRecord mAfcData GUARDED_BY(mMutex);
-    KeptRecord mOisData GUARDED_BY(mMutex);
-    KeptRecord mLaserData_L1 GUARDED_BY(mMutex);
-    KeptRecord mTofData GUARDED_BY(mMutex);
-    KeptRecord mFrontTofData GUARDED_BY(mMutex);
-    KeptRecord mTofEyeSafeData GUARDED_BY(mMutex);
-    KeptRecord mBlcData GUARDED_BY(mMutex);
-    manufacture_mode mManufactureMode GUARDED_BY(mMutex) = MANUFACTURE_NODE0;
-    KeptRecord mWigglingData GUARDED_BY(mMutex);
-    uint32_t mFrontTofSectionCount GUARDED_BY(mMutex) = kFrontTofSections;
+    KeptRecord mHdcData KIV_GUARDED_BY(mMutex);
+    KeptRecord mAfcData KIV_GUARDED_BY(mMutex);
+    KeptRecord mOisData KIV_GUARDED_BY(mMutex);
+    KeptRecord mLaserData_L1 KIV_GUARDED_BY(mMutex);
+    KeptRecord mTofData KIV_GUARDED_BY(mMutex);
+    KeptRecord mFrontTofData KIV_GUARDED_BY(mMutex);
+    KeptRecord mTofEyeSafeData KIV_GUARDED_BY(mMutex);
+    KeptRecord mBlcData KIV_GUARDED_BY(mMutex);
+    manufacture_mode mManufactureMode KIV_GUARDED_BY(mMutex) = MANUFACTURE_NODE0;
+    KeptRecord mWigglingData KIV_GUARDED_BY(mMutex);
+    uint32_t mFrontTofSectionCount KIV_GUARDED_BY(mMutex) = kFrontTofSections;
 
     // Held for the whole of a dump or a write. The cameras share each record, so a write that merged into a
     // copy which another has replaced meanwhile would undo that other write.

@@ -28,7 +28,7 @@ struct ModuleIdOtp {
 // zeros only when the library said so, and not even then when the record was stored as far as anyone knew.
 // One that really has been erased fails this write only.
 int ReloadForMerge(__oemInfoLib& oem, int (__oemInfoLib::*load)(), const KeptRecord& record)
-    REQUIRES(oem.mMutex)
+    KIV_REQUIRES(oem.mMutex)
 {
     const bool wasStored = record.IsKnownToBeStored();
     const int result = (oem.*load)();
@@ -41,7 +41,7 @@ void CopyKept(Kiv::MutableByteView destination, const KeptRecord& record)
     destination.Put(0, record.Bytes().Sub(0, std::min<size_t>(record.size(), destination.size())));
 }
 
-int CheckHdcReadBack(__oemInfoLib& oem, const HdcImage& image) REQUIRES(oem.mMutex)
+int CheckHdcReadBack(__oemInfoLib& oem, const HdcImage& image) KIV_REQUIRES(oem.mMutex)
 {
     KIV_LOG_AS("WriteHdcOemInfo");
     if (const int result = oem.loadHdcData(); result != 0 || oem.mHdcData.size() != sizeof(image)) {
@@ -57,7 +57,7 @@ int CheckHdcReadBack(__oemInfoLib& oem, const HdcImage& image) REQUIRES(oem.mMut
 }
 
 int WriteHdcSlot(__oemInfoLib& oem, uint32_t slot, const ModuleIdOtp& module, Kiv::ByteView calibration)
-    REQUIRES(oem.mMutex)
+    KIV_REQUIRES(oem.mMutex)
 {
     KIV_LOG_AS("WriteHdcOemInfo");
     if (const int result = ReloadForMerge(oem, &__oemInfoLib::loadHdcData, oem.mHdcData); result != 0) {

@@ -492,7 +492,7 @@ private:
     bigData_AF_info m_afBigData{};
     Kiv::Mutex m_sensorNameMutex;
     CustomEntryTable m_customEntry{};
-    std::unordered_map<uint32_t, std::string> m_sensorNames GUARDED_BY(m_sensorNameMutex);
+    std::unordered_map<uint32_t, std::string> m_sensorNames KIV_GUARDED_BY(m_sensorNameMutex);
     RawCropConfig m_rawCrop;
     OISDataPack m_oisData{};
 };

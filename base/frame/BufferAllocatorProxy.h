@@ -19,7 +19,8 @@ public:
     std::shared_ptr<Frame> GetBuffer(VmKiv::KIVStreamType type) override;
 
 private:
-    StreamRegistry<VmKiv::GetBufferCallBack, LogTag::kBufferAllocatorProxy> m_registry GUARDED_BY(m_mutex);
+    StreamRegistry<VmKiv::GetBufferCallBack, LogTag::kBufferAllocatorProxy>
+        m_registry KIV_GUARDED_BY(m_mutex);
     // Held while a function runs. One that waits for a pool buffer keeps every other caller waiting too.
     Kiv::Mutex m_mutex;
 };

@@ -16,7 +16,7 @@ public:
     void UnRegisterReturnCallBack(VmKiv::KIVStreamType type, uint64_t streamId) override;
 
 private:
-    StreamRegistry<VmKiv::ReturnCallBack, LogTag::kFrameCallbackProxy> m_registry GUARDED_BY(m_mutex);
+    StreamRegistry<VmKiv::ReturnCallBack, LogTag::kFrameCallbackProxy> m_registry KIV_GUARDED_BY(m_mutex);
     // Held while a function runs, so that none is running any more once it has been unregistered.
     Kiv::Mutex m_mutex;
 };

@@ -349,7 +349,7 @@ private:
     CameraBufferPtr m_refBodyMaskBuffer;
     CameraBufferPtr m_refRawBuffer;
     Kiv::Mutex m_customBufferMutex;
-    CustomBuffers m_customBuffers GUARDED_BY(m_customBufferMutex);
+    CustomBuffers m_customBuffers KIV_GUARDED_BY(m_customBufferMutex);
 
     zq::HardwareModulesWorkMode m_eisWorkModes{};
     float m_zoomRatio = 0.0F;
@@ -373,8 +373,8 @@ private:
 
     Kiv::Mutex m_stateMutex;
     std::condition_variable m_becameIdle;
-    bool m_valid GUARDED_BY(m_stateMutex) = true;
-    bool m_busy GUARDED_BY(m_stateMutex) = false;
+    bool m_valid KIV_GUARDED_BY(m_stateMutex) = true;
+    bool m_busy KIV_GUARDED_BY(m_stateMutex) = false;
 
     CustomEntryTable m_customEntry{};
     ORBDataPack* m_orbData = nullptr;

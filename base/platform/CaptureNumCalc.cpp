@@ -251,7 +251,7 @@ void CaptureNumCalc::RequestPass()
 bool CaptureNumCalc::WaitForPass()
 {
     MutexLock lock(m_mutex);
-    m_wakeWorker.wait(lock.Native(), [this]() REQUIRES(m_mutex) { return m_passDue || !m_inited; });
+    m_wakeWorker.wait(lock.Native(), [this]() KIV_REQUIRES(m_mutex) { return m_passDue || !m_inited; });
     return std::exchange(m_passDue, false);
 }
 

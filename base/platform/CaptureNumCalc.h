@@ -147,26 +147,26 @@ public:
 private:
     // Before the first Init: null, and an error that ends with `consequence`.
     std::shared_ptr<CapturePara> Para(const char* consequence,
-                                      Kiv::LogSite site = Kiv::LogSite::Caller()) const EXCLUDES(m_mutex);
+                                      Kiv::LogSite site = Kiv::LogSite::Caller()) const KIV_EXCLUDES(m_mutex);
     int ParaValue(int (CapturePara::*get)() const, Kiv::LogSite site = Kiv::LogSite::Caller()) const;
 
-    bool IsInited() const EXCLUDES(m_mutex);
-    bool CheckRunning(Kiv::LogSite site = Kiv::LogSite::Caller()) const REQUIRES(m_mutex);
-    void RequestPass() REQUIRES(m_mutex);
-    bool WaitForPass() EXCLUDES(m_mutex);
-    bool MayCapture() const EXCLUDES(m_mutex);
+    bool IsInited() const KIV_EXCLUDES(m_mutex);
+    bool CheckRunning(Kiv::LogSite site = Kiv::LogSite::Caller()) const KIV_REQUIRES(m_mutex);
+    void RequestPass() KIV_REQUIRES(m_mutex);
+    bool WaitForPass() KIV_EXCLUDES(m_mutex);
+    bool MayCapture() const KIV_EXCLUDES(m_mutex);
     // False without a callback.
-    bool Report(uint32_t value) EXCLUDES(m_mutex);
+    bool Report(uint32_t value) KIV_EXCLUDES(m_mutex);
 
     // Never held while memory is measured or the callback runs.
     mutable Kiv::Mutex m_mutex;
     std::condition_variable m_wakeWorker;
-    bool m_inited GUARDED_BY(m_mutex) = false;
-    bool m_passDue GUARDED_BY(m_mutex) = false;
-    bool m_isTouchZoom GUARDED_BY(m_mutex) = false;
-    bool m_isFeatureChange GUARDED_BY(m_mutex) = false;
-    bool m_isTBMOversize GUARDED_BY(m_mutex) = false;
-    std::shared_ptr<CapturePara> m_capturePara GUARDED_BY(m_mutex);
+    bool m_inited KIV_GUARDED_BY(m_mutex) = false;
+    bool m_passDue KIV_GUARDED_BY(m_mutex) = false;
+    bool m_isTouchZoom KIV_GUARDED_BY(m_mutex) = false;
+    bool m_isFeatureChange KIV_GUARDED_BY(m_mutex) = false;
+    bool m_isTBMOversize KIV_GUARDED_BY(m_mutex) = false;
+    std::shared_ptr<CapturePara> m_capturePara KIV_GUARDED_BY(m_mutex);
     std::atomic<uint32_t> m_capturePending{0};
 
     // Held across a report, so that reports never overlap and none is under way once the callback is removed.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <sched.h>
+#include <unistd.h>
 
 #include "Log.h"
 
@@ -53,7 +54,7 @@ android::status_t CLooperThread::Thread::readyToRun()
 {
     const Kiv::MutexLock lock(mParent->mLock);
     mParent->mLooper = android::Looper::prepare(0);
-    mParent->mPrepared = true;
+    mParent->mThreadId = gettid();
     mParent->mCond.notify_one();
     return mParent->mLooper != nullptr ? android::OK : android::NO_MEMORY;
 }
@@ -103,15 +104,15 @@ bool CLooperThread::start(const char* name, int32_t priority)
         KIV_LOGE("failed to create thread(%s)! ", name);
         return false;
     }
-    mPrepared = false;
+    mThreadId = 0;
     if (thread->run(name, priority, 0) != android::OK) {
         KIV_LOGE("failed to create looper for thread(%s)! ", name);
         return false;
     }
-    mCond.wait(lock.Native(), [this]() REQUIRES(mLock) { return mPrepared; });
+    mCond.wait(lock.Native(), [this]() KIV_REQUIRES(mLock) { return mThreadId != 0; });
 
     mThread = thread;
-    RestrictToAllowedCpus(thread->getTid());
+    RestrictToAllowedCpus(mThreadId);
     return mLooper != nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <ZqThread.h>
 #include <semaphore.h>
+#include <sys/types.h>
 #include <utils/Looper.h>
 
 #include "Mutex.h"
@@ -51,15 +52,16 @@ private:
         CLooperThread* const mParent;
     };
 
-    android::sp<android::Looper> CurrentLooper() EXCLUDES(mLock);
-    void RefuseRequests() EXCLUDES(mLock);
+    android::sp<android::Looper> CurrentLooper() KIV_EXCLUDES(mLock);
+    void RefuseRequests() KIV_EXCLUDES(mLock);
 
     Kiv::Mutex mLock;
     std::condition_variable mCond;
-    // The new thread has tried to prepare its looper.
-    bool mPrepared GUARDED_BY(mLock) = false;
-    android::sp<Thread> mThread GUARDED_BY(mLock);
-    android::sp<android::Looper> mLooper GUARDED_BY(mLock);
+    // Set once the new thread has tried to prepare its looper. Android's headers declare Thread::getTid only
+    // for Android itself, so the thread tells its own.
+    pid_t mThreadId KIV_GUARDED_BY(mLock) = 0;
+    android::sp<Thread> mThread KIV_GUARDED_BY(mLock);
+    android::sp<android::Looper> mLooper KIV_GUARDED_BY(mLock);
 };
 
 }  // namespace VmKiv

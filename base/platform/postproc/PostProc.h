@@ -73,20 +73,21 @@ private:
     void LoadSubPool(const ZqCamera::CaptureRequestInfo& record, const BufferProperty& both,
                      bool needsRawPools);
 
-    bool HasPool(KIVStreamType type) EXCLUDES(m_poolMutex);
-    ZqCamera::CameraBufferPtr TakeBuffer(KIVStreamType type) EXCLUDES(m_poolMutex);
-    void PutBack(KIVStreamType type, const ZqCamera::CameraBuffers& buffers) EXCLUDES(m_poolMutex);
+    bool HasPool(KIVStreamType type) KIV_EXCLUDES(m_poolMutex);
+    ZqCamera::CameraBufferPtr TakeBuffer(KIVStreamType type) KIV_EXCLUDES(m_poolMutex);
+    void PutBack(KIVStreamType type, const ZqCamera::CameraBuffers& buffers) KIV_EXCLUDES(m_poolMutex);
 
     const int32_t m_deviceId;
     // Taken before m_poolMutex.
     Kiv::Mutex m_stateMutex;
     Kiv::Mutex m_poolMutex;
-    std::shared_ptr<Kiv::IEventAgency> m_eventAgency GUARDED_BY(m_stateMutex);
-    std::shared_ptr<Kiv::IEventClient> m_eventClient GUARDED_BY(m_stateMutex);
-    std::unordered_map<KIVStreamType, std::unique_ptr<PostProcBufferPool>> m_pools GUARDED_BY(m_poolMutex);
+    std::shared_ptr<Kiv::IEventAgency> m_eventAgency KIV_GUARDED_BY(m_stateMutex);
+    std::shared_ptr<Kiv::IEventClient> m_eventClient KIV_GUARDED_BY(m_stateMutex);
+    std::unordered_map<KIVStreamType, std::unique_ptr<PostProcBufferPool>>
+        m_pools KIV_GUARDED_BY(m_poolMutex);
     const EventFeedBackFunc m_eventFeedBack;
-    bool m_started GUARDED_BY(m_stateMutex) = false;
-    bool m_postProcComplete GUARDED_BY(m_stateMutex) = true;
+    bool m_started KIV_GUARDED_BY(m_stateMutex) = false;
+    bool m_postProcComplete KIV_GUARDED_BY(m_stateMutex) = true;
     // The event client, the routing proxies and the frames all keep functions that call this object.
     Kiv::Lifetime m_lifetime;
 };

@@ -68,7 +68,7 @@ int PostProcBufferPool::UnInit()
 CameraBufferPtr PostProcBufferPool::GetBuffer(int64_t timeoutNs)
 {
     MutexLock lock(m_mutex);
-    const auto hasIdleBuffer = [this]() REQUIRES(m_mutex) { return !m_bufferIdle.empty(); };
+    const auto hasIdleBuffer = [this]() KIV_REQUIRES(m_mutex) { return !m_bufferIdle.empty(); };
     if (timeoutNs < 0) {
         m_becameIdle.wait(lock.Native(), hasIdleBuffer);
     } else if (timeoutNs > 0) {

@@ -54,17 +54,17 @@ public:
 
 private:
     const ZqCamera::ICameraBuffer* Allocate(const BufferProperty& property, const std::string& name)
-        REQUIRES(m_mutex);
-    bool IsJpegPool() const REQUIRES(m_mutex);
+        KIV_REQUIRES(m_mutex);
+    bool IsJpegPool() const KIV_REQUIRES(m_mutex);
 
     const BufferProperty m_property;
     Kiv::Mutex m_mutex;
     std::condition_variable m_becameIdle;
-    std::list<std::shared_ptr<ZqCamera::ICameraBuffer>> m_bufferIdle GUARDED_BY(m_mutex);
-    std::string m_name GUARDED_BY(m_mutex) = "default";
+    std::list<std::shared_ptr<ZqCamera::ICameraBuffer>> m_bufferIdle KIV_GUARDED_BY(m_mutex);
+    std::string m_name KIV_GUARDED_BY(m_mutex) = "default";
     // By shared file descriptor.
-    std::set<uint32_t> m_handedOut GUARDED_BY(m_mutex);
-    bool m_idleAdded GUARDED_BY(m_mutex) = false;
+    std::set<uint32_t> m_handedOut KIV_GUARDED_BY(m_mutex);
+    bool m_idleAdded KIV_GUARDED_BY(m_mutex) = false;
 };
 
 }  // namespace VmKiv

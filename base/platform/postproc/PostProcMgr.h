@@ -128,11 +128,11 @@ public:
     virtual int DoReturnWatermarkData(std::string text, uint32_t code);
 
     // Attaching a device.
-    int InitBufferAllocatorCb(FilterBridges& bridges) EXCLUDES(m_mainMutex);
-    int InitFrameCb(FilterBridges& bridges) EXCLUDES(m_mainMutex);
+    int InitBufferAllocatorCb(FilterBridges& bridges) KIV_EXCLUDES(m_mainMutex);
+    int InitFrameCb(FilterBridges& bridges) KIV_EXCLUDES(m_mainMutex);
     int InitMsgHandler();
     void RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type)
-        EXCLUDES(m_mainMutex);
+        KIV_EXCLUDES(m_mainMutex);
     std::shared_ptr<CaptureNumCalc> GetCaptureNumCalc() const;
 
     // Requests.
@@ -194,19 +194,19 @@ private:
 
     // Callbacks and helpers.
     template <typename Callback>
-    Callback CopyOf(Callback PostProcMgr::*callback) EXCLUDES(m_mainMutex)
+    Callback CopyOf(Callback PostProcMgr::*callback) KIV_EXCLUDES(m_mainMutex)
     {
         const Kiv::MutexLock lock(m_mainMutex);
         return this->*callback;
     }
     template <typename Callback>
-    void Replace(Callback PostProcMgr::*callback, Callback func) EXCLUDES(m_mainMutex);
+    void Replace(Callback PostProcMgr::*callback, Callback func) KIV_EXCLUDES(m_mainMutex);
     template <typename Callback>
     int Register(Callback PostProcMgr::*callback, Callback func, Kiv::LogSite site = Kiv::LogSite::Caller());
     template <typename Callback>
     int RegisterDataCb(Callback PostProcMgr::*callback, Callback func,
                        Kiv::LogSite site = Kiv::LogSite::Caller());
-    PostProcMsgHandler* Worker() EXCLUDES(m_helperMutex);
+    PostProcMsgHandler* Worker() KIV_EXCLUDES(m_helperMutex);
     // Both log when Init, or InitPostProc, has not yet made the helper.
     std::shared_ptr<CaptureNumCalc> Calculator(Kiv::LogSite site = Kiv::LogSite::Caller()) const;
     bool Enqueue(std::function<void()> task, Kiv::LogSite site = Kiv::LogSite::Caller());
@@ -215,39 +215,40 @@ private:
     // it fails: a device that failed to attach gets no buffer and sends no frame, since its captures are
     // counted down as they are loaded.
     class Registrations;
-    int InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made) EXCLUDES(m_mainMutex);
+    int InitBufferAllocatorCb(FilterBridges& bridges, Registrations& made) KIV_EXCLUDES(m_mainMutex);
     int InitFrameCb(FilterBridges& bridges, std::optional<int32_t> deviceId, Registrations& made)
-        EXCLUDES(m_mainMutex);
+        KIV_EXCLUDES(m_mainMutex);
     void NoteJpegReturn(const std::shared_ptr<IFrameCallbackProxy>& proxy, std::optional<int32_t> deviceId,
-                        bool registered, Registrations& made) EXCLUDES(m_goingMutex);
+                        bool registered, Registrations& made) KIV_EXCLUDES(m_goingMutex);
     void RegisterGetBuffer(std::shared_ptr<IBufferAllocatorProxy>& proxy, KIVStreamType type,
-                           Registrations& made) EXCLUDES(m_mainMutex);
-    std::shared_ptr<IPostProc> GetPostProc(int32_t deviceId) REQUIRES(m_mainMutex);
+                           Registrations& made) KIV_EXCLUDES(m_mainMutex);
+    std::shared_ptr<IPostProc> GetPostProc(int32_t deviceId) KIV_REQUIRES(m_mainMutex);
     // GetPostProc, which logs a device that is not attached.
     std::shared_ptr<IPostProc> Device(int32_t deviceId, Kiv::LogSite site = Kiv::LogSite::Caller())
-        REQUIRES(m_mainMutex);
-    bool IsAttached(int32_t deviceId) EXCLUDES(m_mainMutex);
-    bool CheckComplete() REQUIRES(m_mainMutex);
+        KIV_REQUIRES(m_mainMutex);
+    bool IsAttached(int32_t deviceId) KIV_EXCLUDES(m_mainMutex);
+    bool CheckComplete() KIV_REQUIRES(m_mainMutex);
     void StopCalculator();
 
     // Requests.
-    void DecideLoad(const RequestKind& kind) REQUIRES(m_mainMutex);
+    void DecideLoad(const RequestKind& kind) KIV_REQUIRES(m_mainMutex);
     void CountCapture();
     // The capture's JPEG will count it down.
-    void CountIn(int32_t deviceId) EXCLUDES(m_goingMutex);
+    void CountIn(int32_t deviceId) KIV_EXCLUDES(m_goingMutex);
     // For a JPEG of the device, or of no device in particular.
-    void CountDown(std::optional<int32_t> deviceId) EXCLUDES(m_goingMutex);
+    void CountDown(std::optional<int32_t> deviceId) KIV_EXCLUDES(m_goingMutex);
 
     // Output buffers.
     static BufferProperty JpegProperty(uint32_t size, uint32_t count);
     // False, with the refusal logged, for a size that no pool can have.
     static bool IsPossibleJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller());
-    void WantJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_bufferPoolMutex);
-    void EnsureJpegPool(Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_mainMutex);
-    std::shared_ptr<PostProcBufferPool> JpegPool() EXCLUDES(m_bufferPoolMutex);
+    void WantJpegSize(uint32_t size, Kiv::LogSite site = Kiv::LogSite::Caller())
+        KIV_REQUIRES(m_bufferPoolMutex);
+    void EnsureJpegPool(Kiv::LogSite site = Kiv::LogSite::Caller()) KIV_REQUIRES(m_mainMutex);
+    std::shared_ptr<PostProcBufferPool> JpegPool() KIV_EXCLUDES(m_bufferPoolMutex);
     FramePtr GetJpegFrame();
     void PutBackJpeg(const ZqCamera::Frame& frame);
-    void SizePrecaptureBuffer() REQUIRES(m_precaptureMutex);
+    void SizePrecaptureBuffer() KIV_REQUIRES(m_precaptureMutex);
     // False when there was none.
     bool DropPrecaptureBuffer();
 
@@ -272,18 +273,18 @@ private:
     void cancelRequest(const android::sp<WakeLockRequest>& request);
     void cancelRequest(const android::sp<MemoryCheckRequest>& request);
     void setWakeLockAcquiredLocked(bool acquire);
-    void HoldWakeLockForClosedCamera() EXCLUDES(m_wakeLockMutex);
-    void PostponeWakeLockRelease() EXCLUDES(m_wakeLockMutex);
-    void RenewReleaseRequest() REQUIRES(m_wakeLockMutex);
-    void ReleaseWakeLockNow() REQUIRES(m_wakeLockMutex);
-    void ScheduleMemoryCheck(Kiv::LogSite site = Kiv::LogSite::Caller()) REQUIRES(m_wakeLockMutex);
+    void HoldWakeLockForClosedCamera() KIV_EXCLUDES(m_wakeLockMutex);
+    void PostponeWakeLockRelease() KIV_EXCLUDES(m_wakeLockMutex);
+    void RenewReleaseRequest() KIV_REQUIRES(m_wakeLockMutex);
+    void ReleaseWakeLockNow() KIV_REQUIRES(m_wakeLockMutex);
+    void ScheduleMemoryCheck(Kiv::LogSite site = Kiv::LogSite::Caller()) KIV_REQUIRES(m_wakeLockMutex);
 
     // Memory.
-    bool SampleMemory() REQUIRES(m_monitorMutex);
-    void ReportPeak() REQUIRES(m_monitorMutex);
-    void ForgetPeaks() REQUIRES(m_monitorMutex);
-    void StartMonitor() REQUIRES(m_goingMutex);
-    void EndMonitor() REQUIRES(m_goingMutex);
+    bool SampleMemory() KIV_REQUIRES(m_monitorMutex);
+    void ReportPeak() KIV_REQUIRES(m_monitorMutex);
+    void ForgetPeaks() KIV_REQUIRES(m_monitorMutex);
+    void StartMonitor() KIV_REQUIRES(m_goingMutex);
+    void EndMonitor() KIV_REQUIRES(m_goingMutex);
 
     void SendPteCmd(int device, PteMode mode, PteStage stage);
 
@@ -296,19 +297,19 @@ private:
     Kiv::Mutex m_attachMutex;
 
     Kiv::Mutex m_mainMutex;
-    CompleteCallback m_resultCb GUARDED_BY(m_mainMutex);
-    OmbrelMemCallback m_ombrelMemCb GUARDED_BY(m_mainMutex);
-    CamDataCallback m_resultCamDataCb GUARDED_BY(m_mainMutex);
-    MultiCompleteCallback m_multiResultCb GUARDED_BY(m_mainMutex);
-    WatermarkCallback m_watermarkCb GUARDED_BY(m_mainMutex);
-    std::unordered_map<int32_t, std::shared_ptr<IPostProc>> m_postProcMap GUARDED_BY(m_mainMutex);
-    bool m_needLoadPostProc GUARDED_BY(m_mainMutex) = false;
+    CompleteCallback m_resultCb KIV_GUARDED_BY(m_mainMutex);
+    OmbrelMemCallback m_ombrelMemCb KIV_GUARDED_BY(m_mainMutex);
+    CamDataCallback m_resultCamDataCb KIV_GUARDED_BY(m_mainMutex);
+    MultiCompleteCallback m_multiResultCb KIV_GUARDED_BY(m_mainMutex);
+    WatermarkCallback m_watermarkCb KIV_GUARDED_BY(m_mainMutex);
+    std::unordered_map<int32_t, std::shared_ptr<IPostProc>> m_postProcMap KIV_GUARDED_BY(m_mainMutex);
+    bool m_needLoadPostProc KIV_GUARDED_BY(m_mainMutex) = false;
     // A preview request has loaded the device for a pre-capture, so the capture that follows need not.
-    bool m_preCaptureLoaded GUARDED_BY(m_mainMutex) = false;
+    bool m_preCaptureLoaded KIV_GUARDED_BY(m_mainMutex) = false;
     // Of that pre-capture.
-    uint32_t m_frameCount GUARDED_BY(m_mainMutex) = 0;
-    bool m_extraJpegAdded GUARDED_BY(m_mainMutex) = false;
-    bool m_canCreatePool GUARDED_BY(m_mainMutex) = true;
+    uint32_t m_frameCount KIV_GUARDED_BY(m_mainMutex) = 0;
+    bool m_extraJpegAdded KIV_GUARDED_BY(m_mainMutex) = false;
+    bool m_canCreatePool KIV_GUARDED_BY(m_mainMutex) = true;
     // These two change under m_mainMutex.
     std::atomic<bool> m_isPostProcComplete{false};
     std::atomic<uint32_t> m_completions{0};
@@ -316,31 +317,31 @@ private:
 
     mutable Kiv::Mutex m_helperMutex;
     // Once made, it stays until the manager goes.
-    std::unique_ptr<PostProcMsgHandler> m_postProcMsgHandler GUARDED_BY(m_helperMutex);
-    std::shared_ptr<CaptureNumCalc> m_captureNumCalc GUARDED_BY(m_helperMutex);
+    std::unique_ptr<PostProcMsgHandler> m_postProcMsgHandler KIV_GUARDED_BY(m_helperMutex);
+    std::shared_ptr<CaptureNumCalc> m_captureNumCalc KIV_GUARDED_BY(m_helperMutex);
     // Held while the calculator starts or stops.
     Kiv::Mutex m_captureNumCalcMutex;
 
     Kiv::Mutex m_bufferPoolMutex;
     // Shared, because a get may still be waiting in the pool when a larger one replaces it.
-    std::shared_ptr<PostProcBufferPool> m_jpegBufferPool GUARDED_BY(m_bufferPoolMutex);
+    std::shared_ptr<PostProcBufferPool> m_jpegBufferPool KIV_GUARDED_BY(m_bufferPoolMutex);
     // The size wanted for the next pool, and the size of the present one.
-    uint32_t m_jpegBufferSize GUARDED_BY(m_bufferPoolMutex) = 0;
-    uint32_t m_jpegBufferUsingSize GUARDED_BY(m_bufferPoolMutex) = 0;
-    bool m_needUpdateJpegSize GUARDED_BY(m_bufferPoolMutex) = false;
+    uint32_t m_jpegBufferSize KIV_GUARDED_BY(m_bufferPoolMutex) = 0;
+    uint32_t m_jpegBufferUsingSize KIV_GUARDED_BY(m_bufferPoolMutex) = 0;
+    bool m_needUpdateJpegSize KIV_GUARDED_BY(m_bufferPoolMutex) = false;
 
     Kiv::Mutex m_precaptureMutex;
-    FramePtr m_precaptureFrame GUARDED_BY(m_precaptureMutex);
-    uint32_t m_precaptureBufferSize GUARDED_BY(m_precaptureMutex) = 0;
-    uint32_t m_realJpegSize GUARDED_BY(m_precaptureMutex) = 0;
+    FramePtr m_precaptureFrame KIV_GUARDED_BY(m_precaptureMutex);
+    uint32_t m_precaptureBufferSize KIV_GUARDED_BY(m_precaptureMutex) = 0;
+    uint32_t m_realJpegSize KIV_GUARDED_BY(m_precaptureMutex) = 0;
 
     Kiv::Mutex m_multiResultMutex;
-    std::vector<PostProcResult> m_multiResult GUARDED_BY(m_multiResultMutex);
-    uint8_t m_lastZorlaState GUARDED_BY(m_multiResultMutex) = 0;
+    std::vector<PostProcResult> m_multiResult KIV_GUARDED_BY(m_multiResultMutex);
+    uint8_t m_lastZorlaState KIV_GUARDED_BY(m_multiResultMutex) = 0;
 
     Kiv::Mutex m_eventMutex;
-    std::shared_ptr<Kiv::IEventAgency> m_eventAgency GUARDED_BY(m_eventMutex);
-    std::shared_ptr<Kiv::IEventClient> m_eventClient GUARDED_BY(m_eventMutex);
+    std::shared_ptr<Kiv::IEventAgency> m_eventAgency KIV_GUARDED_BY(m_eventMutex);
+    std::shared_ptr<Kiv::IEventClient> m_eventClient KIV_GUARDED_BY(m_eventMutex);
 
     // The status service gets their addresses, and may read them at any time.
     std::atomic<uint64_t> m_serviceDieTime{0};
@@ -358,40 +359,40 @@ private:
     // those loaded while a device counted under it was attached. One loaded before that is counted down at
     // once, and its JPEG may still come after an attach. No frame tells which request it was, so such a JPEG
     // that comes first counts down the later capture.
-    std::unordered_map<int32_t, uint32_t> m_goingCountOf GUARDED_BY(m_goingMutex);
+    std::unordered_map<int32_t, uint32_t> m_goingCountOf KIV_GUARDED_BY(m_goingMutex);
     // Whose return function each routing proxy of JPEGs keeps: a device's, or none for one that names no
     // device. A proxy keeps the first function registered with it.
     std::map<std::weak_ptr<IFrameCallbackProxy>, std::optional<int32_t>, std::owner_less<>>
-        m_jpegReturnOwners GUARDED_BY(m_goingMutex);
+        m_jpegReturnOwners KIV_GUARDED_BY(m_goingMutex);
     // Under which device each attached device's captures are counted in: the one whose return function gets
     // its JPEGs, which is another's when it was attached over a proxy that the other had taken.
-    std::unordered_map<int32_t, std::optional<int32_t>> m_countedUnder GUARDED_BY(m_goingMutex);
-    std::shared_future<void> m_monitorTask GUARDED_BY(m_goingMutex);
+    std::unordered_map<int32_t, std::optional<int32_t>> m_countedUnder KIV_GUARDED_BY(m_goingMutex);
+    std::shared_future<void> m_monitorTask KIV_GUARDED_BY(m_goingMutex);
 
     Kiv::Mutex m_monitorMutex;
     std::condition_variable m_capturesEnded;
-    bool m_monitorRunning GUARDED_BY(m_monitorMutex) = false;
+    bool m_monitorRunning KIV_GUARDED_BY(m_monitorMutex) = false;
     // In bytes.
-    uint64_t m_lastPeakSize GUARDED_BY(m_monitorMutex) = 0;
-    uint64_t m_prevPrevSize GUARDED_BY(m_monitorMutex) = 0;
-    uint64_t m_prevSize GUARDED_BY(m_monitorMutex) = 0;
-    uint64_t m_curSize GUARDED_BY(m_monitorMutex) = 0;
-    ZqCamera::CameraMemoryProcessInfo m_peakProcessInfo GUARDED_BY(m_monitorMutex){};
-    uint32_t m_peakCount GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_lastPeakSize KIV_GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_prevPrevSize KIV_GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_prevSize KIV_GUARDED_BY(m_monitorMutex) = 0;
+    uint64_t m_curSize KIV_GUARDED_BY(m_monitorMutex) = 0;
+    ZqCamera::CameraMemoryProcessInfo m_peakProcessInfo KIV_GUARDED_BY(m_monitorMutex){};
+    uint32_t m_peakCount KIV_GUARDED_BY(m_monitorMutex) = 0;
 
     Kiv::Mutex m_resourcePoolMutex;
-    std::unordered_map<std::string, void*> m_holdResourcePools GUARDED_BY(m_resourcePoolMutex);
+    std::unordered_map<std::string, void*> m_holdResourcePools KIV_GUARDED_BY(m_resourcePoolMutex);
 
     Kiv::Mutex m_pteMutex;
-    std::shared_future<void> m_pteTask GUARDED_BY(m_pteMutex);
+    std::shared_future<void> m_pteTask KIV_GUARDED_BY(m_pteMutex);
     std::array<std::atomic<bool>, kPteStages> m_pteGenerated{};
     std::atomic<bool> m_pteStored{false};
 
     // Held while waiting for the looper thread, which therefore never takes it.
     android::Mutex m_wakeLockMutex;
-    android::sp<MemoryCheckRequest> m_memoryCheckRequest GUARDED_BY(m_wakeLockMutex);
-    android::sp<WakeLockRequest> m_acquireWakeLockRequest GUARDED_BY(m_wakeLockMutex);
-    android::sp<WakeLockRequest> m_releaseWakeLockRequest GUARDED_BY(m_wakeLockMutex);
+    android::sp<MemoryCheckRequest> m_memoryCheckRequest KIV_GUARDED_BY(m_wakeLockMutex);
+    android::sp<WakeLockRequest> m_acquireWakeLockRequest KIV_GUARDED_BY(m_wakeLockMutex);
+    android::sp<WakeLockRequest> m_releaseWakeLockRequest KIV_GUARDED_BY(m_wakeLockMutex);
     // Changes under m_wakeLockMutex.
     std::atomic<bool> m_cameraClosed{true};
     // Belongs to the looper thread for as long as that runs.

@@ -1,6 +1,7 @@
 // What runs on the looper thread: the wake lock that covers work left over by a closed camera, and the memory
 // check that follows that work.
 #include <chrono>
+#include <utility>
 
 #include <hardware_legacy/power.h>
 
@@ -21,6 +22,17 @@ constexpr std::chrono::seconds kMemoryCheckDelay{5};
 constexpr int64_t InNs(std::chrono::nanoseconds delay)
 {
     return delay.count();
+}
+
+// sp<T>::make came with Android 12. Before it, a strong pointer takes the new object itself.
+template <typename T, typename... Arguments>
+android::sp<T> MakeStrong(Arguments&&... arguments)
+{
+    if constexpr (requires { android::sp<T>::make(std::forward<Arguments>(arguments)...); }) {
+        return android::sp<T>::make(std::forward<Arguments>(arguments)...);
+    } else {
+        return android::sp<T>(new T(std::forward<Arguments>(arguments)...));
+    }
 }
 
 const char* ActionText(bool acquire)
@@ -138,7 +150,7 @@ void PostProcMgr::HoldWakeLockForClosedCamera()
     m_cameraClosed = true;
     RenewReleaseRequest();
     if (m_acquireWakeLockRequest == nullptr) {
-        m_acquireWakeLockRequest = android::sp<WakeLockRequest>::make(*this, kAcquireWakeLock);
+        m_acquireWakeLockRequest = MakeStrong<WakeLockRequest>(*this, kAcquireWakeLock);
     }
     sendSyncRequest(m_acquireWakeLockRequest, 0);
     sendRequest(m_releaseWakeLockRequest, InNs(kReleaseDelay));
@@ -165,13 +177,13 @@ void PostProcMgr::ReleaseWakeLockNow()
 void PostProcMgr::RenewReleaseRequest()
 {
     cancelRequest(m_releaseWakeLockRequest);
-    m_releaseWakeLockRequest = android::sp<WakeLockRequest>::make(*this, kReleaseWakeLock);
+    m_releaseWakeLockRequest = MakeStrong<WakeLockRequest>(*this, kReleaseWakeLock);
 }
 
 void PostProcMgr::ScheduleMemoryCheck(Kiv::LogSite site)
 {
     cancelRequest(m_memoryCheckRequest);
-    m_memoryCheckRequest = android::sp<MemoryCheckRequest>::make(*this);
+    m_memoryCheckRequest = MakeStrong<MemoryCheckRequest>(*this);
     KIV_LOG_AT(site, ANDROID_LOG_WARN, "send CheckMemory %p", m_memoryCheckRequest.get());
     sendRequest(m_memoryCheckRequest, InNs(kMemoryCheckDelay));
 }

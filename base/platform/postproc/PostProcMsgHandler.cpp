@@ -111,7 +111,8 @@ bool PostProcMsgHandler::IsRunning()
 std::shared_ptr<MsgHandler> PostProcMsgHandler::NextMsg()
 {
     MutexLock lock(m_mutex);
-    m_wakeWorker.wait(lock.Native(), [this]() REQUIRES(m_mutex) { return !m_running || !m_queue.empty(); });
+    m_wakeWorker.wait(lock.Native(),
+                      [this]() KIV_REQUIRES(m_mutex) { return !m_running || !m_queue.empty(); });
     if (!m_running) {
         return nullptr;
     }

@@ -30,7 +30,7 @@ public:
     void Wait()
     {
         Kiv::MutexLock lock(m_mutex);
-        m_becameDone.wait(lock.Native(), [this]() REQUIRES(m_mutex) { return m_done; });
+        m_becameDone.wait(lock.Native(), [this]() KIV_REQUIRES(m_mutex) { return m_done; });
     }
 
 private:
@@ -46,7 +46,7 @@ private:
     const std::function<void()> m_function;
     Kiv::Mutex m_mutex;
     std::condition_variable m_becameDone;
-    bool m_done GUARDED_BY(m_mutex) = false;
+    bool m_done KIV_GUARDED_BY(m_mutex) = false;
 };
 
 // Runs tasks one at a time, in order, on a thread of its own. Any thread may queue them. Init and UnInit are
@@ -70,13 +70,13 @@ public:
     void Process();
 
 private:
-    bool IsRunning() EXCLUDES(m_mutex);
-    std::shared_ptr<MsgHandler> NextMsg() EXCLUDES(m_mutex);
+    bool IsRunning() KIV_EXCLUDES(m_mutex);
+    std::shared_ptr<MsgHandler> NextMsg() KIV_EXCLUDES(m_mutex);
 
     Kiv::Mutex m_mutex;
-    bool m_running GUARDED_BY(m_mutex) = false;
+    bool m_running KIV_GUARDED_BY(m_mutex) = false;
     std::condition_variable m_wakeWorker;
-    std::list<std::shared_ptr<MsgHandler>> m_queue GUARDED_BY(m_mutex);
+    std::list<std::shared_ptr<MsgHandler>> m_queue KIV_GUARDED_BY(m_mutex);
     Kiv::WorkerThread m_worker;
 };
 

@@ -44,10 +44,11 @@ private:
     using DeviceWithCount = WithCount<ZqCamera::DeviceBase>;
     using EventCallbackWithCount = WithCount<ZqCamera::EventCallback>;
 
-    std::map<int32_t, DeviceWithCount> m_devices GUARDED_BY(m_mutex);
-    std::map<int32_t, EventCallbackWithCount> m_eventCallbacks GUARDED_BY(m_mutex);
-    std::map<std::string, std::shared_ptr<IFrameCallbackProxy>> m_frameCallbackProxys GUARDED_BY(m_mutex);
-    std::map<std::string, std::shared_ptr<IBufferAllocatorProxy>> m_bufferAllocatorProxys GUARDED_BY(m_mutex);
+    std::map<int32_t, DeviceWithCount> m_devices KIV_GUARDED_BY(m_mutex);
+    std::map<int32_t, EventCallbackWithCount> m_eventCallbacks KIV_GUARDED_BY(m_mutex);
+    std::map<std::string, std::shared_ptr<IFrameCallbackProxy>> m_frameCallbackProxys KIV_GUARDED_BY(m_mutex);
+    std::map<std::string, std::shared_ptr<IBufferAllocatorProxy>>
+        m_bufferAllocatorProxys KIV_GUARDED_BY(m_mutex);
     mutable Kiv::Mutex m_mutex;
 };
 

@@ -142,7 +142,7 @@ private:
     KIVProxy();
     ~KIVProxy();
 
-    bool StartUp() REQUIRES(m_initLock);
+    bool StartUp() KIV_REQUIRES(m_initLock);
     std::shared_ptr<VmKiv::PostProcMgr> EnsurePostProcMgr();
     int32_t ResolveCamera(int32_t deviceId) const;
     // These take the id as it stands.
@@ -160,7 +160,7 @@ private:
     void RouteCapture(const Request& request, bool videoStarted);
     void EndBurst(int32_t deviceId);
     void TrackFeatureName(const DataTablePtr& request);
-    void CountFeatureChange(std::string_view newName) REQUIRES(m_featureNameLock);
+    void CountFeatureChange(std::string_view newName) KIV_REQUIRES(m_featureNameLock);
 
     void ReclaimForSession();
     bool ReclaimForStreaming(const Request& request);
@@ -177,12 +177,12 @@ private:
 
     // The host writes three members in place, so the order of all of them is binding.
     std::atomic<ResourcePoolLegacy*> m_resourcePoolLegacy{nullptr};
-    std::shared_ptr<ZSLBufSelectClient> m_zslBufSelectClient GUARDED_BY(m_resourcePoolLock);
+    std::shared_ptr<ZSLBufSelectClient> m_zslBufSelectClient KIV_GUARDED_BY(m_resourcePoolLock);
     std::atomic<bool> m_valid{false};
     std::atomic<VmKiv::IKIVServer*> m_server{nullptr};
     mutable VmKiv::AdapterResource m_adapterResource;
-    std::shared_ptr<VmKiv::PostProcMgr> m_postProcMgr GUARDED_BY(m_postProcMgrLock);
-    std::unordered_map<int32_t, DataTablePtr> m_dtMgrMap GUARDED_BY(m_dtMgrLock);
+    std::shared_ptr<VmKiv::PostProcMgr> m_postProcMgr KIV_GUARDED_BY(m_postProcMgrLock);
+    std::unordered_map<int32_t, DataTablePtr> m_dtMgrMap KIV_GUARDED_BY(m_dtMgrLock);
     SharedMutex m_dtMgrLock;
     Mutex m_postProcMgrLock;
     std::atomic<int32_t> m_currentCameraId{0};
@@ -205,7 +205,7 @@ public:
     std::vector<int32_t> streamFormatList;
 
 private:
-    void* m_resourcePoolHandle GUARDED_BY(m_resourcePoolLock) = nullptr;
+    void* m_resourcePoolHandle KIV_GUARDED_BY(m_resourcePoolLock) = nullptr;
     Mutex m_resourcePoolLock;
     std::atomic<int32_t> m_sceneMode{SceneMode::kNone};
     std::atomic<uint8_t> m_videoRecordState{0};
@@ -218,15 +218,15 @@ public:
 
 private:
     std::unique_ptr<oemInfoLib> m_oemInfoLib;
-    std::unique_ptr<VmKiv::VeltoCalidata> m_veltoCalidata GUARDED_BY(m_initLock);
+    std::unique_ptr<VmKiv::VeltoCalidata> m_veltoCalidata KIV_GUARDED_BY(m_initLock);
     std::atomic<zq::DeviceCaliData*> m_caliData{nullptr};
     std::atomic<uint8_t> m_lpWaterMarkFrameStatus{0};
-    std::string m_featureName GUARDED_BY(m_featureNameLock);
+    std::string m_featureName KIV_GUARDED_BY(m_featureNameLock);
     Mutex m_featureNameLock;
     std::atomic<uint8_t> m_lensFacing{LensFacing::kBack};
-    bool m_moonMode GUARDED_BY(m_moonModeLock) = false;
+    bool m_moonMode KIV_GUARDED_BY(m_moonModeLock) = false;
     Mutex m_moonModeLock;
-    int32_t mHexChangeCount GUARDED_BY(m_featureNameLock) = 0;
+    int32_t mHexChangeCount KIV_GUARDED_BY(m_featureNameLock) = 0;
     std::atomic<int32_t> m_physicalCameraId{-1};
     std::atomic<uint32_t> m_memInfoCounter{0};
     std::atomic<uint32_t> m_firstAppFrameNumber{0};

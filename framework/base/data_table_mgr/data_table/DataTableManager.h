@@ -79,7 +79,7 @@ private:
 
     struct Value;
     Value FindValue(uint32_t id, size_t elementSize, const char* logTag, const char* accessor) const
-        REQUIRES(m_mutex);
+        KIV_REQUIRES(m_mutex);
     bool ReadElement(uint32_t id, MutableByteView element, uint32_t index, const char* logTag) const;
     const void* FindArray(uint32_t id, size_t elementSize, uint32_t& count, const char* logTag) const;
     bool WriteElement(uint32_t id, ByteView element);

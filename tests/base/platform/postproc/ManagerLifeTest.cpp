@@ -1,8 +1,11 @@
 // Attaching devices, the HAL's callbacks, missing helpers, and the manager's end.
+#include <filesystem>
 #include <future>
+#include <set>
 #include <thread>
 
 #include <hardware_legacy/power.h>
+#include <sched.h>
 
 #include "ProxyAccess.h"
 #include "base/platform/CaptureNumCalc.h"
@@ -15,6 +18,32 @@ namespace Testing {
 namespace {
 
 using ManagerLife = ManagerTest;
+using testing::Contains;
+
+// 0 for the calling thread.
+std::vector<int> CpusOf(pid_t task)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(task, sizeof(set), &set) == 0) {
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &set)) {
+                cpus.push_back(cpu);
+            }
+        }
+    }
+    return cpus;
+}
+
+std::set<pid_t> ThreadsOfThisProcess()
+{
+    std::set<pid_t> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.insert(std::stoi(entry.path().filename()));
+    }
+    return threads;
+}
 
 TEST_F(ManagerLife, AttachesADeviceOnceAndNamesTheStepThatFailed)
 {
@@ -188,6 +217,25 @@ TEST_F(ManagerLife, ANewManagerDropsTheWakeLockOfADeadProcess)
     acquire_wake_lock(PARTIAL_WAKE_LOCK, "PostProcMgr");
     const PostProcMgr fresh;
     EXPECT_FALSE(Host::WakeLocks::IsHeld("PostProcMgr"));
+}
+
+// Before any manager is made, and so with no fixture.
+TEST(ManagerThreads, TheLooperThreadRunsOnTheFirstEightCpusAndTheThreadThatMadeItKeepsItsOwn)
+{
+    const std::vector<int> mine = CpusOf(0);
+    if (mine.size() <= 8 || mine[7] != 7) {
+        GTEST_SKIP() << "needs a process that may run on the first eight CPUs and more";
+    }
+    const auto before = ThreadsOfThisProcess();
+    const PostProcMgr fresh;
+    std::vector<std::vector<int>> started;
+    for (const pid_t thread : ThreadsOfThisProcess()) {
+        if (!before.contains(thread)) {
+            started.push_back(CpusOf(thread));
+        }
+    }
+    EXPECT_THAT(started, Contains(ElementsAre(0, 1, 2, 3, 4, 5, 6, 7)).Times(1));
+    EXPECT_EQ(CpusOf(0), mine);
 }
 
 TEST_F(ManagerLife, EndsItsThreadsAndTheWakeLockWithACaptureInFlight)
