@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-readonly PRESETS=(release asan tsan arm64)
+readonly PRESETS=(release asan tsan arm64 libutils)
 
 as_root() {
     if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -49,13 +49,16 @@ install_packages() {
 # configure PRESET [CMAKE OPTION...]
 configure() {
     local packages=(cmake ninja-build g++ googletest libtinyxml2-dev libjpeg62-turbo-dev)
+    local android=(android-libutils-dev android-liblog-dev android-libcutils-dev)
     case $1 in
     release) packages+=(libbenchmark-dev) ;;
     asan) packages+=(clang lld llvm libclang-rt-dev libc++-dev libc++abi-dev) ;;
     tsan) packages+=(clang lld llvm libclang-rt-dev) ;;
     arm64) packages+=(clang lld g++-aarch64-linux-gnu qemu-user libtinyxml2-dev:arm64 libjpeg62-turbo-dev:arm64) ;;
+    libutils | phone-gcc) packages+=("${android[@]}") ;;
+    phone-clang) packages+=("${android[@]}" clang libc++-dev libc++abi-dev) ;;
     *)
-        echo "Unknown preset '$1'. The presets are: ${PRESETS[*]}" >&2
+        echo "Unknown preset '$1'. The presets are: ${PRESETS[*]} phone-gcc phone-clang" >&2
         exit 2
         ;;
     esac

@@ -4,10 +4,10 @@
 #include <mutex>
 
 #include "host/android/power/WakeLocks.h"
-#include "host/android/utils/LooperClock.h"
 #include "host/sim/Camera.h"
 #include "host/system/Journal.h"
 #include "host/vendor/camera_buffer/CameraBufferControl.h"
+#include "tests/support/LooperClock.h"
 #include "tests/support/Testing.h"
 
 namespace {
@@ -49,7 +49,7 @@ class Capture : public testing::Test {
 protected:
     Capture()
     {
-        Host::LooperClock::Freeze();
+        LooperClock::Hold();
         // Through the journal, which outlives the test.
         manager->RegisterCompleteCb(
             [](const auto& result) { Host::Journal::Note("Result %s", Describe(result).c_str()); });
@@ -199,6 +199,7 @@ TEST_F(Capture, ASixthZorlaMomentTakesThePlaceOfTheOneItNames)
 
 TEST_F(Capture, TheWakeLockCoversWorkThatOutlastsTheCamera)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     int pool = 0;
     HoldResourcePool("zsl", &pool);
     auto& pipeline = camera.Session().pipeline;
@@ -207,13 +208,13 @@ TEST_F(Capture, TheWakeLockCoversWorkThatOutlastsTheCamera)
     camera.Shoot(Named("A"));
     camera.Shoot({.name = "B", .develop = [&](const auto&) { finishSecond.get_future().wait(); }});
     camera.Close();
-    Host::LooperClock::Advance(19s);
+    LooperClock::Advance(19s);
     EXPECT_TRUE(WakeLockHeld());
 
     // A result buys another 20 s.
     pipeline.Hold(false);
     EXPECT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = A"); }));
-    Host::LooperClock::Advance(19s);
+    LooperClock::Advance(19s);
     EXPECT_TRUE(WakeLockHeld());
     EXPECT_THAT(Calls("ResourcePool"), IsEmpty());
 
@@ -229,12 +230,13 @@ TEST_F(Capture, TheWakeLockCoversWorkThatOutlastsTheCamera)
 
 TEST_F(Capture, AStuckCaptureCostsTwentySecondsOfWakeLockAndNoMore)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     camera.Session().pipeline.Hold(true);
     camera.Shoot(Named("A"));
     camera.Close();
-    Host::LooperClock::Advance(20s - 1ms);
+    LooperClock::Advance(20s - 1ms);
     EXPECT_TRUE(WakeLockHeld());
-    Host::LooperClock::Advance(1ms);
+    LooperClock::Advance(1ms);
     EXPECT_FALSE(WakeLockHeld());
 }
 

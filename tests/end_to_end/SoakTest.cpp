@@ -13,12 +13,12 @@
 #include "host/Immortal.h"
 #include "host/android/log/LogControl.h"
 #include "host/android/power/WakeLocks.h"
-#include "host/android/utils/LooperClock.h"
 #include "host/hal/TagRegistry.h"
 #include "host/sim/Camera.h"
 #include "host/system/Journal.h"
 #include "host/vendor/camera_buffer/CameraBufferControl.h"
 #include "host/vendor/services/StatusControl.h"
+#include "tests/support/LooperClock.h"
 #include "tests/support/Testing.h"
 
 namespace {
@@ -26,6 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using Host::Sim::Camera;
 using Testing::Eventually;
+namespace LooperClock = Testing::LooperClock;
 
 constexpr int kCapturesPerCamera = 1000;
 constexpr int64_t kConflictTimestamp = 666;
@@ -146,7 +147,11 @@ private:
         case 5:
             m_camera.Close();
             if (OneIn(2)) {
-                Host::LooperClock::Advance(std::chrono::seconds(m_random() % 25));
+                const std::chrono::seconds later(m_random() % 25);
+                // Android's own looper keeps real time: there the camera opens again at once.
+                if (LooperClock::Movable()) {
+                    LooperClock::Advance(later);
+                }
             }
             m_camera.Open();
             break;

@@ -1,15 +1,15 @@
 // From the close of the camera to the end of its work: the wake lock, the memory check and what is given
 // back.
 #include "host/android/power/WakeLocks.h"
-#include "host/android/utils/LooperClock.h"
 #include "tests/base/platform/postproc/ManagerTest.h"
+#include "tests/support/LooperClock.h"
 
 namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
-using Host::LooperClock::Advance;
 using Kiv::EventId::kPostProcComplete;
+using LooperClock::Advance;
 
 constexpr char kAcquire[] = "WakeLock.Acquire(PostProcMgr)";
 constexpr char kRelease[] = "WakeLock.Release(PostProcMgr)";
@@ -29,6 +29,7 @@ protected:
 
 TEST_F(ManagerCompletion, AnIdleCameraReleasesTheLockAtOnceAndChecksMemoryFiveSecondsLater)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     manager->Stop(kCamera);
     EXPECT_THAT(Calls("WakeLock."), ElementsAre(kAcquire, kRelease));
     Advance(5s - 1ns);
@@ -45,6 +46,7 @@ TEST_F(ManagerCompletion, AnIdleCameraReleasesTheLockAtOnceAndChecksMemoryFiveSe
 
 TEST_F(ManagerCompletion, EachLateResultKeepsThePhoneAwakeForTwentySecondsMore)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     Load(Still());
     Load(Still());
     manager->Stop(kCamera);
@@ -65,6 +67,7 @@ TEST_F(ManagerCompletion, EachLateResultKeepsThePhoneAwakeForTwentySecondsMore)
 
 TEST_F(ManagerCompletion, TheLastDeviceToCompleteGivesEverythingBack)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     OpenSession(4);
     Attach(4);
     Load(Still());
@@ -98,6 +101,7 @@ TEST_F(ManagerCompletion, TheLastDeviceToCompleteGivesEverythingBack)
 
 TEST_F(ManagerCompletion, AStartedDeviceIsNeverCompleteSoOnlyTimeEndsTheLock)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     Load(Still());
     manager->Stop(kCamera);
     manager->Start(kCamera, kJpegSize);
@@ -112,6 +116,7 @@ TEST_F(ManagerCompletion, AStartedDeviceIsNeverCompleteSoOnlyTimeEndsTheLock)
 
 TEST_F(ManagerCompletion, WithTheCameraOpenCompletionOnlyEndsTheLock)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     manager->HoldResourcePool("zsl", Handle(0x10));
     // A capture that the framework has begun by itself.
     Publish(Kiv::EventId::kAutoCaptureStart);
@@ -128,6 +133,7 @@ TEST_F(ManagerCompletion, WithTheCameraOpenCompletionOnlyEndsTheLock)
 
 TEST_F(ManagerCompletion, ANewSessionCancelsTheCheckAndForgetsTheLastCompletion)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     manager->Stop(kCamera);
     manager->Start(kCamera, kJpegSize);
     Advance(5s);
@@ -140,8 +146,9 @@ TEST_F(ManagerCompletion, ANewSessionCancelsTheCheckAndForgetsTheLastCompletion)
 
 TEST_F(ManagerCompletion, NothingWaitsForALooperThatHasFailed)
 {
+    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("makes the looper's polls fail");
     // The proxy has a manager too.
-    Host::LooperClock::FailPolls();
+    LooperClock::FailPolls();
     ASSERT_TRUE(Eventually([] { return CountLogged("failed to poll. ") == 2; }));
 
     Load(Still());

@@ -4,9 +4,9 @@
 
 #include "base/frame/FrameImpl.h"
 #include "base/platform/proxy/KIVProxy.h"
-#include "host/android/utils/LooperClock.h"
 #include "host/core/Core.h"
 #include "host/system/Phone.h"
+#include "tests/support/LooperClock.h"
 
 namespace Testing {
 
@@ -14,7 +14,7 @@ using Kiv::Adapter::Common::KIVProxy;
 
 ManagerTest::ManagerTest()
 {
-    Host::LooperClock::Freeze();
+    LooperClock::Hold();
     Host::Phone::WriteFile("/proc/meminfo", "MemTotal: 8000000 kB\nMemAvailable: 3000000 kB\n");
     SetUsedMemory(1000, 500);
     OpenSession(kCamera);
