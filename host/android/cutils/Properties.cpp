@@ -34,10 +34,17 @@ int8_t property_get_bool(const char* key, int8_t fallback)
 {
     char value[PROPERTY_VALUE_MAX];
     const std::string_view text(value, property_get(key, value, ""));
-    if (text == "1" || text == "true") {
-        return 1;
+    for (const std::string_view yes : {"1", "y", "yes", "on", "true"}) {
+        if (text == yes) {
+            return 1;
+        }
     }
-    return text == "0" || text == "false" ? 0 : fallback;
+    for (const std::string_view no : {"0", "n", "no", "off", "false"}) {
+        if (text == no) {
+            return 0;
+        }
+    }
+    return fallback;
 }
 
 int32_t property_get_int32(const char* key, int32_t fallback)

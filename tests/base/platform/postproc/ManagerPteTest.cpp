@@ -76,6 +76,23 @@ TEST_F(ManagerPte, TheCallersThreadGetsItsPriorityBackRaisedOrNot)
     EXPECT_THAT(Calls("Fmps."), ElementsAre(Command(1, 256), Command(1, 514, -4), Command(3, 514, -4)));
 }
 
+TEST_F(ManagerPte, TheSwitchThatDisablesItTakesEveryWordThatAndroidReadsAsABoolean)
+{
+    const struct {
+        const char* value;
+        bool disables;
+    } cases[] = {
+        {"1", true},  {"y", true},   {"yes", true},  {"on", true},     {"true", true}, {"0", false},
+        {"n", false}, {"no", false}, {"off", false}, {"false", false}, {"YES", false}, {"2", false},
+    };
+    for (const auto& test : cases) {
+        property_set("persist.vendor.camera.debug.pte.disable", test.value);
+        ForgetHistory();
+        Generate();
+        EXPECT_EQ(Calls("Fmps.").empty(), test.disables) << test.value;
+    }
+}
+
 TEST_F(ManagerPte, SendsNothingForAnotherStageWhenDisabledOrWithoutItsFiles)
 {
     manager->PteProcess(PteMode::kGenerate, PteStage::kStage1);
