@@ -162,9 +162,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "Usage: %s FOLDER\n", argv[0]);
         return 2;
     }
+    // Before the boot, which moves into the phone's root. The boot refuses an unusable TMPDIR, and leaves no
+    // folder of photos behind then.
     folder = std::filesystem::absolute(argv[1]);
-    std::filesystem::create_directories(folder);
     Phone::Boot();
+    std::filesystem::create_directories(folder);
 
     Sim::Camera camera(0);
     const auto manager = Sim::KIVProxy::GetInstance().GetPostProcMgr();

@@ -564,6 +564,7 @@ TEST_P(EachUnusableTemporaryFolder, IsNamedInOneLineThatEndsTheProgramBeforeAnyC
         }
         EXPECT_THAT(Ran(), testing::IsEmpty());
     }
+    EXPECT_FALSE(fs::exists(photos)) << "the demo made its folder of photos";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCase, EachUnusableTemporaryFolder,
