@@ -112,8 +112,12 @@ bool CLooperThread::start(const char* name, int32_t priority)
     mCond.wait(lock.Native(), [this]() KIV_REQUIRES(mLock) { return mThreadId != 0; });
 
     mThread = thread;
+    // A thread without a looper has ended, and its id may already be another's.
+    if (mLooper == nullptr) {
+        return false;
+    }
     RestrictToAllowedCpus(mThreadId);
-    return mLooper != nullptr;
+    return true;
 }
 
 void CLooperThread::stop()

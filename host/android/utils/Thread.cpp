@@ -18,7 +18,6 @@ status_t Thread::run(const char* name, int32_t, size_t)
         return INVALID_OPERATION;
     }
     m_thread = std::thread([this, shortName = std::string(name).substr(0, kLongestThreadName)] {
-        m_tid = gettid();
         pthread_setname_np(pthread_self(), shortName.c_str());
         bool goOn = readyToRun() == OK;
         while (goOn && !exitPending()) {
@@ -44,11 +43,6 @@ status_t Thread::join()
         m_thread.join();
     }
     return OK;
-}
-
-pid_t Thread::getTid() const
-{
-    return m_tid;
 }
 
 bool Thread::exitPending() const

@@ -1,6 +1,8 @@
 // Attaching devices, the HAL's callbacks, missing helpers, and the manager's end.
+#include <algorithm>
 #include <filesystem>
 #include <future>
+#include <iterator>
 #include <set>
 #include <thread>
 
@@ -18,7 +20,11 @@ namespace Testing {
 namespace {
 
 using ManagerLife = ManagerTest;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
+using testing::IsSupersetOf;
+using testing::Lt;
 
 // 0 for the calling thread.
 std::vector<int> CpusOf(pid_t task)
@@ -34,6 +40,16 @@ std::vector<int> CpusOf(pid_t task)
         }
     }
     return cpus;
+}
+
+bool KeepThisThreadTo(const std::vector<int>& cpus)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int cpu : cpus) {
+        CPU_SET(cpu, &set);
+    }
+    return sched_setaffinity(0, sizeof(set), &set) == 0;
 }
 
 std::set<pid_t> ThreadsOfThisProcess()
@@ -219,13 +235,19 @@ TEST_F(ManagerLife, ANewManagerDropsTheWakeLockOfADeadProcess)
     EXPECT_FALSE(Host::WakeLocks::IsHeld("PostProcMgr"));
 }
 
-// Before any manager is made, and so with no fixture.
+// Before any manager is made, and so with no fixture. A new thread starts on the CPUs of the thread that made
+// it, so this one first keeps to its last CPU alone.
 TEST(ManagerThreads, TheLooperThreadRunsOnTheFirstEightCpusAndTheThreadThatMadeItKeepsItsOwn)
 {
-    const std::vector<int> mine = CpusOf(0);
-    if (mine.size() <= 8 || mine[7] != 7) {
-        GTEST_SKIP() << "needs a process that may run on the first eight CPUs and more";
+    const std::vector<int> all = CpusOf(0);
+    if (all.size() < 2) {
+        GTEST_SKIP() << "needs a process that may run on two CPUs";
     }
+    const std::vector<int> mine = {all.back()};
+    ASSERT_TRUE(KeepThisThreadTo(mine));
+    std::vector<int> firstEight;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(firstEight), [](int cpu) { return cpu < 8; });
+
     const auto before = ThreadsOfThisProcess();
     const PostProcMgr fresh;
     std::vector<std::vector<int>> started;
@@ -234,8 +256,10 @@ TEST(ManagerThreads, TheLooperThreadRunsOnTheFirstEightCpusAndTheThreadThatMadeI
             started.push_back(CpusOf(thread));
         }
     }
-    EXPECT_THAT(started, Contains(ElementsAre(0, 1, 2, 3, 4, 5, 6, 7)).Times(1));
+    // The system may also let it run on some of those CPUs that this process was not started on.
+    EXPECT_THAT(started, Contains(AllOf(Each(Lt(8)), IsSupersetOf(firstEight))).Times(1));
     EXPECT_EQ(CpusOf(0), mine);
+    KeepThisThreadTo(all);
 }
 
 TEST_F(ManagerLife, EndsItsThreadsAndTheWakeLockWithACaptureInFlight)

@@ -21,7 +21,6 @@ public:
     virtual status_t readyToRun();
 
     status_t join();
-    pid_t getTid() const;
 
 protected:
     bool exitPending() const;
@@ -30,7 +29,6 @@ private:
     virtual bool threadLoop() = 0;
 
     std::thread m_thread;
-    std::atomic<pid_t> m_tid{-1};
     std::atomic<bool> m_exitPending{false};
 };
 
