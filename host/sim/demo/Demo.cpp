@@ -166,7 +166,11 @@ int main(int argc, char** argv)
     // folder of photos behind then.
     folder = std::filesystem::absolute(argv[1]);
     Phone::Boot();
-    std::filesystem::create_directories(folder);
+    // Answered rather than thrown, so that the phone's root goes with the exit.
+    if (std::error_code error; !std::filesystem::create_directories(folder, error) && error) {
+        fprintf(stderr, "%s: %s\n", argv[1], error.message().c_str());
+        return 1;
+    }
 
     Sim::Camera camera(0);
     const auto manager = Sim::KIVProxy::GetInstance().GetPostProcMgr();

@@ -574,6 +574,17 @@ INSTANTIATE_TEST_SUITE_P(EachCase, EachUnusableTemporaryFolder,
                                          Unusable{"Closed", "/proc", ""}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+TEST_F(EachCase, TheDemoRefusesAFolderOfPhotosThatCannotBeMadeInOneLineAndLeavesNothingBehind)
+{
+    std::ofstream(m_folder / "file") << "no folder";
+    const std::string photos = (m_folder / "file" / "photos").string();
+    const Ended run = Finish(Start(KIV_DEMO, {photos}));
+
+    EXPECT_EQ(ExitStatus(run), 1);
+    EXPECT_EQ(run.output, photos + ": Not a directory\n");
+    EXPECT_TRUE(fs::is_empty(Temporary())) << "the demo left the phone's root behind";
+}
+
 TEST_F(EachCase, ACaseEndsWithTheProgramWhateverEndsIt)
 {
     SignalledWhileItHangs("Sample.Hangs:Later.First", SIGKILL);
