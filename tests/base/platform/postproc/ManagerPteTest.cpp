@@ -78,18 +78,21 @@ TEST_F(ManagerPte, TheCallersThreadGetsItsPriorityBackRaisedOrNot)
 
 TEST_F(ManagerPte, TheSwitchThatDisablesItTakesEveryWordThatAndroidReadsAsABoolean)
 {
+    constexpr char kSwitch[] = "persist.vendor.camera.debug.pte.disable";
+    constexpr int8_t kNeither = -1;
     const struct {
         const char* value;
-        bool disables;
+        int8_t read;
     } cases[] = {
-        {"1", true},  {"y", true},   {"yes", true},  {"on", true},     {"true", true}, {"0", false},
-        {"n", false}, {"no", false}, {"off", false}, {"false", false}, {"YES", false}, {"2", false},
+        {"1", 1},  {"y", 1},   {"yes", 1},   {"on", 1},         {"true", 1},     {"0", 0},       {"n", 0},
+        {"no", 0}, {"off", 0}, {"false", 0}, {"YES", kNeither}, {"2", kNeither}, {"", kNeither},
     };
     for (const auto& test : cases) {
-        property_set("persist.vendor.camera.debug.pte.disable", test.value);
+        property_set(kSwitch, test.value);
+        EXPECT_EQ(property_get_bool(kSwitch, kNeither), test.read) << test.value;
         ForgetHistory();
         Generate();
-        EXPECT_EQ(Calls("Fmps.").empty(), test.disables) << test.value;
+        EXPECT_EQ(Calls("Fmps.").empty(), test.read == 1) << test.value;
     }
 }
 
