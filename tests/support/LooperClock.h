@@ -24,5 +24,6 @@ void FailPolls();
 
 // The first line of a case that must move the looper's clock or make its polls fail; `what` says which.
 #define SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES(what)                                                             \
-    if (!::Testing::LooperClock::Movable())                                                                  \
-    GTEST_SKIP() << (what) << ", which Android's own looper does not let a test do"
+    if (::Testing::LooperClock::Movable()) {                                                                 \
+    } else                                                                                                   \
+        GTEST_SKIP() << (what) << ", which Android's own looper does not let a test do"

@@ -67,7 +67,6 @@ TEST_F(ManagerCompletion, EachLateResultKeepsThePhoneAwakeForTwentySecondsMore)
 
 TEST_F(ManagerCompletion, TheLastDeviceToCompleteGivesEverythingBack)
 {
-    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     OpenSession(4);
     Attach(4);
     Load(Still());
@@ -95,8 +94,10 @@ TEST_F(ManagerCompletion, TheLastDeviceToCompleteGivesEverythingBack)
                                    "System.PurgeHeap()", "ResourcePool.Release(zsl, 0x20)",
                                    "TMOR.SetCameraStatus(2)", "MotionInfo.Free()", kRelease));
     EXPECT_THAT(Buffers(), IsEmpty());
-    Advance(5s);
-    EXPECT_EQ(MemoryChecks(), 1U);
+    if (LooperClock::Movable()) {
+        Advance(5s);
+        EXPECT_EQ(MemoryChecks(), 1U);
+    }
 }
 
 TEST_F(ManagerCompletion, AStartedDeviceIsNeverCompleteSoOnlyTimeEndsTheLock)
@@ -116,7 +117,6 @@ TEST_F(ManagerCompletion, AStartedDeviceIsNeverCompleteSoOnlyTimeEndsTheLock)
 
 TEST_F(ManagerCompletion, WithTheCameraOpenCompletionOnlyEndsTheLock)
 {
-    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     manager->HoldResourcePool("zsl", Handle(0x10));
     // A capture that the framework has begun by itself.
     Publish(Kiv::EventId::kAutoCaptureStart);
@@ -126,8 +126,10 @@ TEST_F(ManagerCompletion, WithTheCameraOpenCompletionOnlyEndsTheLock)
     manager->AbandonLastMemoryWaterline();
     Publish(kPostProcComplete);
     EXPECT_FALSE(Awake());
-    Advance(5s);
-    EXPECT_EQ(MemoryChecks(), 0U);
+    if (LooperClock::Movable()) {
+        Advance(5s);
+        EXPECT_EQ(MemoryChecks(), 0U);
+    }
     EXPECT_THAT(Calls("ResourcePool."), IsEmpty());
 }
 
