@@ -58,7 +58,7 @@ configure() {
     libutils | phone-gcc) packages+=("${android[@]}") ;;
     phone-clang) packages+=("${android[@]}" clang libc++-dev libc++abi-dev) ;;
     *)
-        echo "Unknown preset '$1'. The presets are: ${PRESETS[*]} phone-gcc phone-clang" >&2
+        echo "Unknown preset '$1'. The presets are: ${PRESETS[*]}" >&2
         exit 2
         ;;
     esac
