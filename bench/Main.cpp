@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <android/log.h>
 #include <cutils/properties.h>
+#include <unistd.h>
 
 #include "bench/Bench.h"
 #include "host/system/Phone.h"
@@ -86,9 +91,51 @@ private:
     std::map<std::string, double> m_nanoseconds;
 };
 
+Bench::Frame theFrame;
+
+// A positive whole number, and the rest of the text.
+std::optional<int32_t> TakeCount(std::string_view& text)
+{
+    int32_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || count <= 0) {
+        return std::nullopt;
+    }
+    text.remove_prefix(end - text.data());
+    return count;
+}
+
+// At most this many frames are held at once: the copy's two, the capture's, and its gain map.
+constexpr size_t kFramesHeld = 4;
+
+bool FitsInMemory(const Bench::Frame& frame)
+{
+    const auto memory =
+        static_cast<double>(sysconf(_SC_PHYS_PAGES)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    const double bytes = static_cast<double>(frame.Samples()) * sizeof(uint16_t);
+    // A camera buffer stays below 4 GB.
+    return bytes < 4294967296.0 && kFramesHeld * bytes <= memory;
+}
+
+// WIDTHxHEIGHT, as two positive whole numbers, of a frame that the bench can allocate.
+std::optional<Bench::Frame> ParseFrame(std::string_view text)
+{
+    const auto width = TakeCount(text);
+    if (!width || !text.starts_with('x')) {
+        return std::nullopt;
+    }
+    text.remove_prefix(1);
+    const auto height = TakeCount(text);
+    if (!height || !text.empty()) {
+        return std::nullopt;
+    }
+    const Bench::Frame frame{*width, *height};
+    return FitsInMemory(frame) ? std::optional(frame) : std::nullopt;
+}
+
 void FrameCopy(benchmark::State& state)
 {
-    const std::vector<uint16_t> source(Bench::kFrameWidth * Bench::kFrameHeight, 512);
+    const std::vector<uint16_t> source(Bench::TheFrame().Samples(), 512);
     std::vector<uint16_t> copy(source.size(), 1);
     for (auto _ : state) {
         memcpy(copy.data(), source.data(), source.size() * sizeof(uint16_t));
@@ -100,6 +147,11 @@ BENCHMARK(FrameCopy);
 
 }  // namespace
 
+const Bench::Frame& Bench::TheFrame()
+{
+    return theFrame;
+}
+
 Bench::Ratio::Ratio(std::string benchmark, std::string baseline, double target)
 {
     Comparisons().push_back({std::move(benchmark), std::move(baseline), target});
@@ -107,6 +159,20 @@ Bench::Ratio::Ratio(std::string benchmark, std::string baseline, double target)
 
 int main(int argc, char** argv)
 {
+    constexpr char kFrameVariable[] = "KIV_BENCH_FRAME";
+    if (const char* value = getenv(kFrameVariable)) {
+        const auto frame = ParseFrame(value);
+        if (!frame) {
+            fprintf(stderr,
+                    "%s=%s is not WIDTHxHEIGHT, two positive whole numbers of a frame that fits in memory\n",
+                    kFrameVariable, value);
+            return 2;
+        }
+        theFrame = *frame;
+    }
+    printf("frame %d x %d\n", theFrame.width, theFrame.height);
+    fflush(stdout);
+
     // Debug logging is off, as on a customer's phone.
     property_set("vendor.camerahal.enableLog", "0");
     __android_log_set_minimum_priority(ANDROID_LOG_ERROR);

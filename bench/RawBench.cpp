@@ -19,12 +19,7 @@
 
 namespace {
 
-using Bench::kFrameHeight;
-using Bench::kFrameWidth;
-
 constexpr int kBits = 10;
-constexpr size_t kSamples = size_t{kFrameWidth} * kFrameHeight;
-constexpr int kInfo[] = {kFrameWidth, kFrameHeight, kFrameWidth, 0, kBits};
 
 // Gains that rise from 1 in the centre to 3 in the corners.
 std::vector<float> ShadingMap()
@@ -43,6 +38,8 @@ std::vector<float> ShadingMap()
 struct Capture {
     Capture()
     {
+        const int32_t width = Bench::TheFrame().width;
+        const int32_t height = Bench::TheFrame().height;
         auto& proxy = Kiv::Adapter::Common::KIVProxy::GetInstance();
         proxy.CustomEntry = Host::Hal::CustomEntry;
         VmKiv::IAdapterResource& resource = *proxy.GetAdapterResource();
@@ -54,25 +51,30 @@ struct Capture {
         request->Set(Host::Hal::CaptureTag("unpackRaw16Bpp"), kBits);
         request->Set(Host::Hal::CaptureTag("RdiRawBpp"), kBits);
         request->Set(Host::Hal::VendorTag("com.qti.sensorbps", "gain"), 1.25F);
-        frame = Host::Hal::MakeFrame(request, {Host::Buffers::Make({.width = kFrameWidth,
-                                                                    .height = kFrameHeight,
-                                                                    .format = Host::Buffers::kRawFormat,
-                                                                    .stride = kFrameWidth,
-                                                                    .size = kSamples * sizeof(uint16_t)})});
+        frame = Host::Hal::MakeFrame(
+            request, {Host::Buffers::Make({.width = static_cast<uint32_t>(width),
+                                           .height = static_cast<uint32_t>(height),
+                                           .format = Host::Buffers::kRawFormat,
+                                           .stride = static_cast<uint32_t>(width),
+                                           .size = static_cast<uint32_t>(samples * sizeof(uint16_t))})});
         image = static_cast<uint16_t*>(frame->getBuffer(0));
-        std::generate_n(image, kSamples,
+        std::generate_n(image, samples,
                         [random = std::minstd_rand()]() mutable { return random() % (1 << kBits); });
 
-        device->getLSCParam(frame.get(), &mesh, 0,
-                            {0, 0, 0, kFrameWidth, kFrameHeight, kFrameWidth, kFrameHeight}, 0);
+        device->getLSCParam(frame.get(), &mesh, 0, {0, 0, 0, width, height, width, height}, 0);
         device->InterpLscGain(frame.get(), &mesh, gainMap.data(), 0);
     }
 
     std::shared_ptr<ZqCamera::DeviceBase> device;
     ZqCamera::FramePtr frame;
+    size_t samples = Bench::TheFrame().Samples();
+    std::array<int, 5> info = {Bench::TheFrame().width, Bench::TheFrame().height, Bench::TheFrame().width, 0,
+                               kBits};
     uint16_t* image;
     lsc_md_param_t_normalize mesh{};
-    std::vector<uint16_t> gainMap = std::vector<uint16_t>(kSamples);
+    // The device fills the rows of the map up to a multiple of 16.
+    std::vector<uint16_t> gainMap =
+        std::vector<uint16_t>(size_t(info[0]) * ((size_t(info[1]) + 15) / 16 * 16));
 };
 
 // Fails the benchmark where the pass says it failed.
@@ -120,13 +122,16 @@ bool Limit(const char* name, void (*loop)(Capture&))
 [[maybe_unused]] const bool kLimits[] = {
     Limit(kFrameRewrite,
           [](Capture& c) {
-              Bench::RewriteInPlace({c.image, kSamples}, Kiv::Raw::MaxSampleOf(kBits));
+              Bench::RewriteInPlace({c.image, c.samples}, Kiv::Raw::MaxSampleOf(kBits));
           }),
     Limit(kFrameRewriteByMap,
           [](Capture& c) {
-              Bench::RewriteInPlaceByMap({c.image, kSamples}, c.gainMap.data());
+              Bench::RewriteInPlaceByMap({c.image, c.samples}, c.gainMap.data());
           }),
-    Limit(kGainMapWrite, [](Capture& c) { Bench::Write(c.gainMap, Kiv::Raw::kUnitGain); }),
+    Limit(kGainMapWrite,
+          [](Capture& c) {
+              Bench::Write({c.gainMap.data(), c.samples}, Kiv::Raw::kUnitGain);
+          }),
 };
 
 [[maybe_unused]] const bool kMeasured[] = {
@@ -140,7 +145,7 @@ bool Limit(const char* name, void (*loop)(Capture&))
             [](Capture& c) { return c.device->RgbLscProcess(c.frame.get(), c.gainMap.data(), 0); }),
     Measure("RgbLscProcessBuffer", kFrameRewriteByMap, {2.2, 2.0}, 1,
             [](Capture& c) {
-                return c.device->RgbLscProcess(c.image, c.gainMap.data(), kInfo, std::size(kInfo), 0);
+                return c.device->RgbLscProcess(c.image, c.gainMap.data(), c.info.data(), c.info.size(), 0);
             }),
     Measure("InterpLscGain", kGainMapWrite, {2.5, 1.15}, 1,
             [](Capture& c) { return c.device->InterpLscGain(c.frame.get(), &c.mesh, c.gainMap.data(), 0); }),
