@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "base/core/raw/ShadingMesh.h"
 
@@ -31,6 +33,55 @@ int32_t Weighted(uint32_t weight, int32_t difference)
     return static_cast<int32_t>(weight * static_cast<uint32_t>(difference) + kUnitWeight / 2) >> kWeightBits;
 }
 
+// The samples of a row are worked out this many at a time: one vector of 16-bit lanes, or two. The last block
+// of a cell runs on into the next cell, which writes those samples again.
+constexpr int32_t kBlock = 16;
+
+// Lanes of 32 bits, which take any mesh and wrap where it makes no sense.
+struct WideLanes {
+    using Gain = int32_t;
+    using Weight = uint32_t;
+
+    static Weight ColumnWeight(uint32_t step, int32_t distance)
+    {
+        return step * static_cast<uint32_t>(distance);
+    }
+    static Gain Product(Weight weight, Gain change) { return Weighted(weight, change); }
+};
+
+// Lanes of 16 bits, for a cell whose weights are all below a whole one and whose corners differ by 16 bits or
+// less. The change down each column then lies between those down the cell's two edges, no product wraps,
+// and the rounded high half of a 16-bit product is Weighted(): ((p >> 14) + 1) >> 1 == (p + 16384) >> 15.
+// Sums are taken modulo 2^16, which is all that a sample keeps.
+struct NarrowLanes {
+    using Gain = int16_t;
+    using Weight = int16_t;
+
+    // A weight below a whole one keeps its value in 16 bits.
+    static Weight ColumnWeight(uint32_t step, int32_t distance)
+    {
+        return static_cast<int16_t>(uint32_t{static_cast<uint16_t>(step)} * static_cast<uint16_t>(distance));
+    }
+    static Gain Product(Weight weight, Gain change)
+    {
+        return static_cast<int16_t>((((weight * change) >> (kWeightBits - 1)) + 1) >> 1);
+    }
+};
+
+// A weight for each lane of a block.
+template <typename Lanes>
+using LaneWeights = std::array<typename Lanes::Weight, kBlock>;
+
+template <typename Lanes>
+LaneWeights<Lanes> FirstWeights(uint32_t step)
+{
+    LaneWeights<Lanes> weights{};
+    for (int32_t i = 0; i < kBlock; ++i) {
+        weights[i] = Lanes::ColumnWeight(step, i);
+    }
+    return weights;
+}
+
 // The pixels of one direction that lie between the same two mesh points.
 struct Run {
     int32_t begin;
@@ -39,9 +90,15 @@ struct Run {
     int toPoint;
     uint32_t weightStep;
     uint32_t cellStart;  // differs from `begin` only behind a cell without size
+    // The weights of its first block of columns, in 16 bits. Worked out here, once: worked out for each row,
+    // they were stored one by one and then loaded as a vector, which waited for the stores.
+    LaneWeights<NarrowLanes> firstWeights;
+
+    // The weight of a row is taken from the cell's start, and that of a column from the run's.
+    uint32_t RowWeight(int32_t y) const { return weightStep * (static_cast<uint32_t>(y) - cellStart); }
 };
 
-// One run for each cell, and one for what lies beyond them. Some may be empty.
+// One run for each cell, and one for what lies beyond them, leaving out those that are empty.
 class Runs {
 public:
     Runs(std::span<const int32_t> sizes, const int32_t* reciprocals, int lastPoint, int32_t pixels)
@@ -49,136 +106,200 @@ public:
         int32_t begin = 0;
         int64_t cellStart = 0;
         int toPoint = 0;
-        for (const int32_t size : sizes) {
+        for (size_t cell = 0; cell < sizes.size(); ++cell) {
             // The walk steps at most one cell per pixel, so each cell that it steps into gets one.
-            const int64_t leastEnd = int64_t{begin} + (m_count > 0 ? 1 : 0);
+            const int64_t leastEnd = int64_t{begin} + (cell > 0 ? 1 : 0);
             const auto end =
-                static_cast<int32_t>(std::min<int64_t>(std::max(cellStart + size, leastEnd), pixels));
+                static_cast<int32_t>(std::min<int64_t>(std::max(cellStart + sizes[cell], leastEnd), pixels));
             toPoint = std::min(toPoint + 1, lastPoint);
-            const auto weightStep = static_cast<uint32_t>(reciprocals[m_count]);
-            m_runs[m_count++] = {begin,   end,        toPoint - 1,
-                                 toPoint, weightStep, static_cast<uint32_t>(cellStart)};
+            Add({begin, end, toPoint - 1, toPoint, static_cast<uint32_t>(reciprocals[cell]),
+                 static_cast<uint32_t>(cellStart)});
             begin = end;
-            cellStart += size;
+            cellStart += sizes[cell];
         }
-        m_runs[m_count++] = {begin, pixels, toPoint, toPoint, 0, 0};
+        Add({begin, pixels, toPoint, toPoint, 0, 0});
     }
 
     const Run* begin() const { return m_runs.data(); }
     const Run* end() const { return m_runs.data() + m_count; }
+    size_t size() const { return m_count; }
 
 private:
+    void Add(Run run)
+    {
+        if (run.begin < run.end) {
+            run.firstWeights = FirstWeights<NarrowLanes>(run.weightStep);
+            m_runs[m_count++] = run;
+        }
+    }
+
     std::array<Run, Mesh::kMaxCells + 1> m_runs{};
     size_t m_count = 0;
 };
 
-// The gains along the top of a row of cells for one parity of rows, and how they change down to its bottom.
-// All rows of that parity in those cells share them, which leaves one multiplication per sample. Where the
-// changes and the weights of the rows fit in 16 bits, a row reads only the first two arrays.
-struct Slope {
-    static constexpr int32_t kMaxWidth = 4096;
-    // A quarter of a page longer than the widest strip, so that the four arrays that the rows read, two in
-    // each slope, begin a quarter of a page apart and do not evict each other from the cache.
-    static constexpr int32_t kSkew = 1024 / sizeof(uint16_t);
+// The gains at the four corners of a cell, in one plane.
+struct Corners {
+    int32_t topLeft;
+    int32_t topRight;
+    int32_t bottomLeft;
+    int32_t bottomRight;
 
-    uint16_t top[kMaxWidth + kSkew];
-    int16_t narrowChange[kMaxWidth + kSkew];
-    int32_t change[kMaxWidth];
-    bool narrow;  // whether every change fits in 16 bits
+    bool ChangesFitSixteenBits() const
+    {
+        const auto fits = [](int32_t change) { return change == static_cast<int16_t>(change); };
+        return fits(topRight - topLeft) && fits(bottomRight - bottomLeft) && fits(bottomLeft - topLeft) &&
+               fits(bottomRight - topRight);
+    }
 };
 
-// The columns of a row of cells that are expanded together, with the slopes of the even and the odd rows. The
-// rows are written one after the other, so that a map no wider than a strip is written in the order of its
-// addresses: writing every other row, or part of a row, is much slower.
-struct Strip {
-    int32_t begin;
-    int32_t end;
-    std::array<Slope, 2> slopes;
-};
+// In the planes of a cell's even and odd lanes. Lane 0 is the cell's first column.
+using LaneCorners = std::array<Corners, 2>;
 
-// The gains between two neighbouring points of a mesh row.
-struct Edge {
-    int32_t start;
-    int32_t change;
-
-    Edge(const uint16_t* points, const Run& run)
-        : start(points[run.fromPoint]), change(points[run.toPoint] - start)
-    {}
-    int32_t At(uint32_t weight) const { return start + Weighted(weight, change); }
-};
-
-void InterpolateAcross(const Mesh& mesh, const Runs& columns, const Run& rows, RowPlanes planes,
-                       const Strip& strip, Slope& slope, InstructionSet instructions)
+LaneCorners CornersOf(const Mesh& mesh, RowPlanes planes, const Run& rows, const Run& columns)
 {
-    RunWith(instructions, [&] {
-        for (const Run& run : columns) {
-            const int32_t begin = std::max(run.begin, strip.begin);
-            const int32_t end = std::min(run.end, strip.end);
-            const Edge evenTop(mesh.gain[planes[0]][rows.fromPoint], run);
-            const Edge oddTop(mesh.gain[planes[1]][rows.fromPoint], run);
-            const Edge evenBottom(mesh.gain[planes[0]][rows.toPoint], run);
-            const Edge oddBottom(mesh.gain[planes[1]][rows.toPoint], run);
-            for (int32_t x = begin; x < end; ++x) {
-                const bool odd = x % 2 != 0;
-                const uint32_t weight = run.weightStep * static_cast<uint32_t>(x - run.begin);
-                const int32_t top = (odd ? oddTop : evenTop).At(weight);
-                const int32_t bottom = (odd ? oddBottom : evenBottom).At(weight);
-                slope.top[x - strip.begin] = static_cast<uint16_t>(top);
-                slope.change[x - strip.begin] = bottom - top;
+    LaneCorners lanes{};
+    for (const int lane : {0, 1}) {
+        const auto& plane = mesh.gain[planes[(columns.begin + lane) % 2]];
+        lanes[lane] = {plane[rows.fromPoint][columns.fromPoint], plane[rows.fromPoint][columns.toPoint],
+                       plane[rows.toPoint][columns.fromPoint], plane[rows.toPoint][columns.toPoint]};
+    }
+    return lanes;
+}
+
+// A cell's corners and how they change across it, lane by lane.
+template <typename Gain>
+struct LanePairs {
+    Gain top[2];
+    Gain topChange[2];
+    Gain bottom[2];
+    Gain bottomChange[2];
+
+    LanePairs() = default;
+    explicit LanePairs(const LaneCorners& lanes)
+    {
+        for (const int lane : {0, 1}) {
+            const Corners& corners = lanes[lane];
+            top[lane] = static_cast<Gain>(corners.topLeft);
+            topChange[lane] = static_cast<Gain>(corners.topRight - corners.topLeft);
+            bottom[lane] = static_cast<Gain>(corners.bottomLeft);
+            bottomChange[lane] = static_cast<Gain>(corners.bottomRight - corners.bottomLeft);
+        }
+    }
+};
+
+// Fills the lanes with the even and the odd value in turn: one word that holds both, repeated, which the
+// compiler loads as a broadcast.
+template <typename Gain>
+void Alternate(const Gain (&pair)[2], Gain (&lanes)[kBlock])
+{
+    using Word = std::conditional_t<sizeof(Gain) == 2, uint32_t, uint64_t>;
+    static_assert(sizeof(Word) == sizeof(pair));
+    Word word;
+    std::memcpy(&word, pair, sizeof(word));
+    Word words[kBlock / 2];
+    std::fill_n(words, kBlock / 2, word);
+    std::memcpy(lanes, words, sizeof(lanes));
+}
+
+// A cell's part of a row. Blocks that would reach past the row are worked out aside, and only what lies in it
+// is kept.
+template <typename Lanes>
+void WriteCell(const LanePairs<typename Lanes::Gain>& pairs, const Run& columns,
+               const LaneWeights<Lanes>& firstWeights, const LaneWeights<Lanes>& rowWeights,
+               std::span<uint16_t> row)
+{
+    using Gain = typename Lanes::Gain;
+    using Weight = typename Lanes::Weight;
+    Gain top[kBlock], topChange[kBlock], bottom[kBlock], bottomChange[kBlock];
+    Alternate(pairs.top, top);
+    Alternate(pairs.topChange, topChange);
+    Alternate(pairs.bottom, bottom);
+    Alternate(pairs.bottomChange, bottomChange);
+    const auto writeBlock = [&](Weight offset, uint16_t* samples) {
+        for (int32_t i = 0; i < kBlock; ++i) {
+            const auto weight = static_cast<Weight>(firstWeights[i] + offset);
+            const auto topGain = static_cast<Gain>(top[i] + Lanes::Product(weight, topChange[i]));
+            const auto bottomGain = static_cast<Gain>(bottom[i] + Lanes::Product(weight, bottomChange[i]));
+            const auto change = static_cast<Gain>(bottomGain - topGain);
+            samples[i] = static_cast<uint16_t>(topGain + Lanes::Product(rowWeights[i], change));
+        }
+    };
+    const Weight blockStep = Lanes::ColumnWeight(columns.weightStep, kBlock);
+    const auto rowEnd = static_cast<int32_t>(row.size());
+    int32_t x = columns.begin;
+    Weight offset = 0;
+    for (; x < columns.end && x <= rowEnd - kBlock; x += kBlock) {
+        writeBlock(offset, &row[x]);
+        offset = static_cast<Weight>(offset + blockStep);
+    }
+    for (; x < columns.end; x += kBlock) {
+        uint16_t block[kBlock];
+        writeBlock(offset, block);
+        offset = static_cast<Weight>(offset + blockStep);
+        std::copy_n(block, std::min(kBlock, rowEnd - x), &row[x]);
+    }
+}
+
+// The rows of a band. What they need of each cell, for each parity, is worked out once: worked out with each
+// row, it took about as long again as the row.
+class Band {
+public:
+    Band(const Mesh& mesh, const std::array<RowPlanes, 2>& planes, const Runs& columns, const Run& rows)
+        : m_mesh(mesh), m_planes(planes), m_columns(columns), m_rows(rows)
+    {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const Run& cell = columns.begin()[i];
+            for (const int parity : {0, 1}) {
+                const LaneCorners lanes = CornersOf(mesh, planes[parity], rows, cell);
+                m_cells[parity][i] = {LanePairs<int16_t>(lanes), FitsSixteenBits(lanes, cell)};
             }
         }
-        const int32_t width = strip.end - strip.begin;
-        int32_t wider = 0;
-        for (int32_t x = 0; x < width; ++x) {
-            slope.narrowChange[x] = static_cast<int16_t>(slope.change[x]);
-            wider |= slope.narrowChange[x] ^ slope.change[x];
-        }
-        slope.narrow = wider == 0;
-    });
-}
+    }
 
-// Weighted() for a weight below kUnitWeight and a difference of 16 bits, whose product cannot wrap. Written
-// as the rounded high half of a 16-bit product, so that a vector lane holds 16 bits rather than 32.
-int16_t NarrowWeighted(int16_t weight, int16_t difference)
-{
-    return static_cast<int16_t>((((weight * difference) >> (kWeightBits - 1)) + 1) >> 1);
-}
-
-// Whether each row of the run takes a weight below kUnitWeight. The distance from the cell's start grows from
-// the first row to the last unless it wraps, which would make it fall. A run as Runs builds it does not wrap;
-// this does not rest on that.
-bool TakesWeightsBelowUnit(const Run& rows)
-{
-    const uint32_t first = static_cast<uint32_t>(rows.begin) - rows.cellStart;
-    const uint32_t last = static_cast<uint32_t>(rows.end - 1) - rows.cellStart;
-    return first <= last && uint64_t{rows.weightStep} * last < kUnitWeight;
-}
-
-void InterpolateDown(const Strip& strip, const Run& rows, ImageView<uint16_t> gainMap,
-                     InstructionSet instructions)
-{
-    // Decided out here: where the compiler knows the weight's range, it no longer sees a 16-bit product.
-    const bool narrow = strip.slopes[0].narrow && strip.slopes[1].narrow && TakesWeightsBelowUnit(rows);
-    RunWith(instructions, [&] {
-        const int32_t width = strip.end - strip.begin;
-        for (int32_t y = rows.begin; y < rows.end; ++y) {
-            const Slope& slope = strip.slopes[y % 2];
-            const uint32_t weight = rows.weightStep * (static_cast<uint32_t>(y) - rows.cellStart);
-            uint16_t* gains = &gainMap.Row(y)[strip.begin];
-            if (narrow) {
-                const auto narrowWeight = static_cast<int16_t>(weight);
-                for (int32_t x = 0; x < width; ++x) {
-                    gains[x] = static_cast<uint16_t>(slope.top[x] +
-                                                     NarrowWeighted(narrowWeight, slope.narrowChange[x]));
-                }
+    // The weight of the row is loaded as a vector as well: one number would be widened to 32 bits with each
+    // product. A cell whose gains need 32 bits takes its corners from the mesh again.
+    void WriteRow(int32_t y, std::span<uint16_t> row) const
+    {
+        const uint32_t rowWeight = m_rows.RowWeight(y);
+        LaneWeights<NarrowLanes> narrowRowWeights;
+        LaneWeights<WideLanes> wideRowWeights;
+        narrowRowWeights.fill(static_cast<NarrowLanes::Weight>(rowWeight));
+        wideRowWeights.fill(rowWeight);
+        const NarrowCell* cell = m_cells[y % 2].data();
+        for (const Run& columns : m_columns) {
+            if (cell->fitsSixteenBits && rowWeight < kUnitWeight) {
+                WriteCell<NarrowLanes>(cell->pairs, columns, columns.firstWeights, narrowRowWeights, row);
             } else {
-                for (int32_t x = 0; x < width; ++x) {
-                    gains[x] = static_cast<uint16_t>(slope.top[x] + Weighted(weight, slope.change[x]));
-                }
+                const LanePairs<int32_t> pairs(CornersOf(m_mesh, m_planes[y % 2], m_rows, columns));
+                WriteCell<WideLanes>(pairs, columns, FirstWeights<WideLanes>(columns.weightStep),
+                                     wideRowWeights, row);
             }
+            ++cell;
         }
-    });
-}
+    }
+
+private:
+    // A cell's gains in 16 bits, and whether they and its column weights fit there. The weight of each row is
+    // checked with the row.
+    struct NarrowCell {
+        LanePairs<int16_t> pairs;
+        bool fitsSixteenBits = false;
+    };
+
+    static bool FitsSixteenBits(const LaneCorners& lanes, const Run& columns)
+    {
+        const uint64_t lastWeight =
+            uint64_t{columns.weightStep} * static_cast<uint32_t>(columns.end - columns.begin - 1);
+        return lanes[0].ChangesFitSixteenBits() && lanes[1].ChangesFitSixteenBits() &&
+               lastWeight < kUnitWeight;
+    }
+
+    const Mesh& m_mesh;
+    const std::array<RowPlanes, 2>& m_planes;
+    const Runs& m_columns;
+    const Run& m_rows;
+    std::array<std::array<NarrowCell, Mesh::kMaxCells + 1>, 2> m_cells{};
+};
 
 }  // namespace
 
@@ -194,27 +315,19 @@ void ExpandMesh(const Mesh& mesh, int pattern, ImageView<uint16_t> gainMap, Inst
         return;
     }
     // Cells beyond those of the fine mesh repeat the points of its last.
-    const int32_t width = gainMap.layout.width;
-    const Runs columns({mesh.cell_w, mesh.mesh_cols - 1U}, mesh.inv_cell_w, kFineMeshColumns - 1, width);
+    const Runs columns({mesh.cell_w, mesh.mesh_cols - 1U}, mesh.inv_cell_w, kFineMeshColumns - 1,
+                       gainMap.layout.width);
     const Runs bands({mesh.cell_h, mesh.mesh_rows - 1U}, mesh.inv_cell_h, kFineMeshRows - 1,
                      gainMap.layout.height);
     const auto planes = PlanesOf(pattern);
-
-    // About 70 KB, on the stack: a capture allocates nothing.
-    Strip strip;
-    for (const Run& rows : bands) {
-        if (rows.begin == rows.end) {
-            continue;
-        }
-        for (strip.begin = 0; strip.begin < width; strip.begin = strip.end) {
-            strip.end = strip.begin + std::min(width - strip.begin, Slope::kMaxWidth);
-            for (const int parity : {0, 1}) {
-                InterpolateAcross(mesh, columns, rows, planes[parity], strip, strip.slopes[parity],
-                                  instructions);
+    RunWith(instructions, [&] {
+        for (const Run& rows : bands) {
+            const Band band(mesh, planes, columns, rows);
+            for (int32_t y = rows.begin; y < rows.end; ++y) {
+                band.WriteRow(y, gainMap.Row(y));
             }
-            InterpolateDown(strip, rows, gainMap, instructions);
         }
-    }
+    });
 }
 
 }  // namespace Kiv::Raw

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include "tests/base/core/raw/RawTesting.h"
 #include "tests/support/Testing.h"
 
@@ -175,6 +178,84 @@ TEST(ExpandMesh, MatchesThePlainWalkAtTheEdgesOfASixteenBitProduct)
             ExpectToMatchThePlainExpansion(*mesh, BayerPattern::kRggb, {width, cellHeight + 2, width});
         }
     }
+}
+
+// A row is worked out cell by cell, sixteen samples at a time, in 16 bits where a cell's corners allow it.
+// Each case puts cells, and the edges of the row, where that can go wrong.
+TEST(ExpandMesh, MatchesThePlainWalkCellByCell)
+{
+    struct Case {
+        const char* what;
+        std::vector<int32_t> cellWidths;  // repeated over the mesh's cells
+        ImageLayout layout;
+        int pattern;
+    };
+    const Case cases[] = {
+        {"cells of one pixel, and of odd widths that start on odd columns",
+         {1, 3, 1, 5, 17, 1, 2, 33},
+         {230, 9, 230},
+         1},
+        {"cells narrower than a block, in a frame narrower than one", {2, 1, 3}, {13, 7, 13}, 0},
+        {"cells wider than many blocks", {97, 160, 31}, {700, 6, 700}, 2},
+        {"a pitch much wider than the frame, the last block partly outside it", {7, 9}, {45, 11, 96}, 3},
+        {"a frame wider than 8192", {171, 170}, {8200, 5, 8203}, 1},
+    };
+    std::mt19937 random(4);
+    for (const auto& [what, cellWidths, layout, pattern] : cases) {
+        SCOPED_TRACE(what);
+        auto mesh = RandomMesh(random, 64, 3, 1, 4, 0x3FFF);
+        for (int i = 0; i < Mesh::kMaxCells; ++i) {
+            mesh->cell_w[i] = cellWidths[i % cellWidths.size()];
+            mesh->inv_cell_w[i] = 32768 / mesh->cell_w[i];
+        }
+        ExpectToMatchThePlainExpansion(*mesh, pattern, layout);
+    }
+}
+
+// Gains of 14 bits change by less than 16 bits, except beside the points that are pulled to the ends of the
+// range: the cells around them need more, in some lanes and rows only.
+TEST(ExpandMesh, MatchesThePlainWalkWhereOnlySomeCellsChangeByMoreThanSixteenBits)
+{
+    std::mt19937 random(5);
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        auto mesh = RandomMesh(random, 30, 9, 5, 3, 0x3FFF);
+        for (int i = 0; i < 12; ++i) {
+            mesh->gain[random() % 4][random() % 9][random() % 30] = random() % 2 == 0 ? 0xFFFF : 0;
+        }
+        ExpectToMatchThePlainExpansion(*mesh, pattern, {170, 30, 171});
+    }
+}
+
+// A framework thread's stack is not ours to choose. The expansion of a phone's frame fits in a small one.
+TEST(ExpandMesh, ExpandsAWideFrameOnAThreadWithASmallStack)
+{
+    std::mt19937 random(6);
+    const auto mesh = RandomMesh(random, 49, 37, 171, 1);
+    const ImageLayout layout{8256, 40, 8256};
+    struct Work {
+        const Mesh& mesh;
+        ImageLayout layout;
+        Samples map;
+    } work{*mesh, layout, UnwrittenMap(layout)};
+
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    // Or the least that the C library allows, where that is more: 128 KB on ARM64 Linux.
+    const auto stackSize = std::max<size_t>(64 * 1024, sysconf(_SC_THREAD_STACK_MIN));
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, stackSize), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* argument) -> void* {
+                      auto& work = *static_cast<Work*>(argument);
+                      ExpandMesh(work.mesh, BayerPattern::kGbrg, {work.map.data(), work.layout});
+                      return nullptr;
+                  },
+                  &work),
+              0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+    EXPECT_EQ(work.map, PlainExpansion(*mesh, BayerPattern::kGbrg, layout));
 }
 
 TEST(ExpandMesh, MatchesThePlainWalkOnSenselessCells)
