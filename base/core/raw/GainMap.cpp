@@ -72,16 +72,6 @@ struct NarrowLanes {
 template <typename Lanes>
 using LaneWeights = std::array<typename Lanes::Weight, kBlock>;
 
-template <typename Lanes>
-LaneWeights<Lanes> FirstWeights(uint32_t step)
-{
-    LaneWeights<Lanes> weights{};
-    for (int32_t i = 0; i < kBlock; ++i) {
-        weights[i] = Lanes::ColumnWeight(step, i);
-    }
-    return weights;
-}
-
 // The pixels of one direction that lie between the same two mesh points.
 struct Run {
     int32_t begin;
@@ -90,9 +80,6 @@ struct Run {
     int toPoint;
     uint32_t weightStep;
     uint32_t cellStart;  // differs from `begin` only behind a cell without size
-    // The weights of its first block of columns, in 16 bits. Worked out here, once: worked out for each row,
-    // they were stored one by one and then loaded as a vector, which waited for the stores.
-    LaneWeights<NarrowLanes> firstWeights;
 
     // The weight of a row is taken from the cell's start, and that of a column from the run's.
     uint32_t RowWeight(int32_t y) const { return weightStep * (static_cast<uint32_t>(y) - cellStart); }
@@ -128,7 +115,6 @@ private:
     void Add(Run run)
     {
         if (run.begin < run.end) {
-            run.firstWeights = FirstWeights<NarrowLanes>(run.weightStep);
             m_runs[m_count++] = run;
         }
     }
@@ -205,8 +191,7 @@ void Alternate(const Gain (&pair)[2], Gain (&lanes)[kBlock])
 // is kept.
 template <typename Lanes>
 void WriteCell(const LanePairs<typename Lanes::Gain>& pairs, const Run& columns,
-               const LaneWeights<Lanes>& firstWeights, const LaneWeights<Lanes>& rowWeights,
-               std::span<uint16_t> row)
+               const LaneWeights<Lanes>& rowWeights, std::span<uint16_t> row)
 {
     using Gain = typename Lanes::Gain;
     using Weight = typename Lanes::Weight;
@@ -215,27 +200,24 @@ void WriteCell(const LanePairs<typename Lanes::Gain>& pairs, const Run& columns,
     Alternate(pairs.topChange, topChange);
     Alternate(pairs.bottom, bottom);
     Alternate(pairs.bottomChange, bottomChange);
-    const auto writeBlock = [&](Weight offset, uint16_t* samples) {
+    // The block that begins this many columns into the cell.
+    const auto writeBlock = [&](int32_t distance, uint16_t* samples) {
         for (int32_t i = 0; i < kBlock; ++i) {
-            const auto weight = static_cast<Weight>(firstWeights[i] + offset);
+            const Weight weight = Lanes::ColumnWeight(columns.weightStep, distance + i);
             const auto topGain = static_cast<Gain>(top[i] + Lanes::Product(weight, topChange[i]));
             const auto bottomGain = static_cast<Gain>(bottom[i] + Lanes::Product(weight, bottomChange[i]));
             const auto change = static_cast<Gain>(bottomGain - topGain);
             samples[i] = static_cast<uint16_t>(topGain + Lanes::Product(rowWeights[i], change));
         }
     };
-    const Weight blockStep = Lanes::ColumnWeight(columns.weightStep, kBlock);
     const auto rowEnd = static_cast<int32_t>(row.size());
     int32_t x = columns.begin;
-    Weight offset = 0;
     for (; x < columns.end && x <= rowEnd - kBlock; x += kBlock) {
-        writeBlock(offset, &row[x]);
-        offset = static_cast<Weight>(offset + blockStep);
+        writeBlock(x - columns.begin, &row[x]);
     }
     for (; x < columns.end; x += kBlock) {
         uint16_t block[kBlock];
-        writeBlock(offset, block);
-        offset = static_cast<Weight>(offset + blockStep);
+        writeBlock(x - columns.begin, block);
         std::copy_n(block, std::min(kBlock, rowEnd - x), &row[x]);
     }
 }
@@ -268,11 +250,10 @@ public:
         const NarrowCell* cell = m_cells[y % 2].data();
         for (const Run& columns : m_columns) {
             if (cell->fitsSixteenBits && rowWeight < kUnitWeight) {
-                WriteCell<NarrowLanes>(cell->pairs, columns, columns.firstWeights, narrowRowWeights, row);
+                WriteCell<NarrowLanes>(cell->pairs, columns, narrowRowWeights, row);
             } else {
                 const LanePairs<int32_t> pairs(CornersOf(m_mesh, m_planes[y % 2], m_rows, columns));
-                WriteCell<WideLanes>(pairs, columns, FirstWeights<WideLanes>(columns.weightStep),
-                                     wideRowWeights, row);
+                WriteCell<WideLanes>(pairs, columns, wideRowWeights, row);
             }
             ++cell;
         }
