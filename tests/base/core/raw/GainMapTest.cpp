@@ -137,7 +137,7 @@ TEST(ExpandMesh, MatchesThePlainWalkForEveryPattern)
         // Gains whose differences all fit in 16 bits.
         ExpectToMatchThePlainExpansion(*RandomMesh(random, 17, 13, 7, 4, 0x7FFF), pattern, {109, 47, 112});
     }
-    // Wider than two strips; larger than its cells; with more cells than the lookup has.
+    // Wider than 8192; larger than its cells; with more cells than the lookup has.
     ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 87, 5), 0, {8227, 23, 8229});
     ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 87, 5, 0x7FFF), 3, {8227, 23, 8229});
     ExpectToMatchThePlainExpansion(*RandomMesh(random, 49, 37, 2, 2), 1, {150, 120, 150});
@@ -145,8 +145,8 @@ TEST(ExpandMesh, MatchesThePlainWalkForEveryPattern)
 }
 
 // Where every change down a cell fits in 16 bits and every weight is below a whole one, the product of the
-// two is taken in 16 bits. These are the edges of that, on a frame of one strip and on one wider than a
-// strip.
+// two is taken in 16 bits. These are the edges of that, in a row that just passes the cell and in one that
+// runs far beyond it.
 TEST(ExpandMesh, MatchesThePlainWalkAtTheEdgesOfASixteenBitProduct)
 {
     struct Case {
