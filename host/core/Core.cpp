@@ -178,15 +178,15 @@ Server* const g_server = new Server;
 
 }  // namespace
 
-int Bridge::Start(int32_t)
+int Bridge::Start(int32_t streamId)
 {
-    Note("Bridge%d.Start(%s)", m_cameraId, m_name.c_str());
+    Note("Bridge%d.Start(%s, %d)", m_cameraId, m_name.c_str(), streamId);
     return 0;
 }
 
-int Bridge::Stop(int32_t)
+int Bridge::Stop(int32_t streamId)
 {
-    Note("Bridge%d.Stop(%s)", m_cameraId, m_name.c_str());
+    Note("Bridge%d.Stop(%s, %d)", m_cameraId, m_name.c_str(), streamId);
     return 0;
 }
 

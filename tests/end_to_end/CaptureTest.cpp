@@ -115,7 +115,7 @@ TEST_F(Capture, APreCaptureGivesAThumbnailAndItsStillLoadsNothingAgain)
     camera.Shoot(Named("IMG"));
 
     EXPECT_EQ(Results(2).back(), "Result IMG_3:IMG");
-    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(ForePp)", "Bridge0.Start(PostPp)"));
+    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(ForePp, 0)", "Bridge0.Start(PostPp, 0)"));
     EXPECT_EQ(CountLogged("StreamType: 5: width 640 height 480"), 1U);
     camera.Close();
     ExpectEverythingReleased();
@@ -131,7 +131,7 @@ TEST_F(Capture, ACancelledPreCaptureLeavesTheNextStillToStartAfresh)
 
     camera.Shoot(Named("IMG"));
     EXPECT_THAT(Results(1), ElementsAre("Result IMG_4:IMG"));
-    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(PostPp)", "Bridge0.Start(ForePp)"));
+    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(PostPp, 0)", "Bridge0.Start(ForePp, 0)"));
     camera.Close();
     ExpectEverythingReleased();
 }

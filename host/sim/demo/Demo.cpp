@@ -84,8 +84,9 @@ void OnCall(std::string_view call)
 {
     const std::string argument(call.substr(call.find('(') + 1, call.size() - call.find('(') - 2));
     if (call.starts_with("Bridge")) {
-        timeline.Say("bridge",
-                     (call.find(".Start") != std::string_view::npos ? "start " : "stop ") + argument);
+        // "Bridge0.Start(PostPp, 0)": the bridge's name, without the stream.
+        const std::string name = argument.substr(0, argument.find(','));
+        timeline.Say("bridge", (call.find(".Start") != std::string_view::npos ? "start " : "stop ") + name);
     } else if (call.starts_with("WakeLock")) {
         timeline.Say("wake lock", call.starts_with("WakeLock.Acquire") ? "taken" : "released");
     } else if (call.starts_with("CameraBuffer.SetCameraKivCapture")) {

@@ -139,11 +139,11 @@ TEST_F(Requests, ABurstStartsTheBridgesOnceAndTheNextOrdinaryPreviewStopsThem)
     Open();
     for (int burst = 0; burst < 2; ++burst) {
         EXPECT_THAT(Load(Still().Set(kScene, 1)),
-                    ElementsAre("Bridge0.Start(PostPp)", "Bridge0.Start(ForePp)"));
+                    ElementsAre("Bridge0.Start(PostPp, 0)", "Bridge0.Start(ForePp, 0)"));
         EXPECT_THAT(Load(Still().Set(kScene, 1)), IsEmpty());
         EXPECT_THAT(Load(Preview().Set(kScene, 1)), IsEmpty());
         EXPECT_THAT(Load(Still()), IsEmpty());
-        EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Stop(PostPp)", "Bridge0.Stop(ForePp)"));
+        EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Stop(PostPp, 0)", "Bridge0.Stop(ForePp, 0)"));
         EXPECT_THAT(Load(Preview()), IsEmpty());
     }
 }
@@ -239,10 +239,10 @@ TEST_F(Requests, ABackCameraPreCapturesOnceExposureAndFocusHaveSettled)
     EXPECT_FALSE(app.GetNeedPreviewCaptureState());
 
     Host::ResourcePool::SetFocused(true);
-    EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp)"));
+    EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp, 0)"));
     EXPECT_TRUE(app.GetNeedPreviewCaptureState());
     EXPECT_THAT(Load(Preview()), IsEmpty());
-    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp)"));
+    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp, 0)"));
     EXPECT_FALSE(app.GetNeedPreviewCaptureState());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Requests, AFrontCameraPreCapturesAtOnceUnlessTheCaptureHasOneFrame)
     EXPECT_THAT(Load(unsettled), IsEmpty());
 
     app.SetPreCaptureState(1);
-    EXPECT_THAT(Load(unsettled), ElementsAre("Bridge0.Start(ForePp)"));
+    EXPECT_THAT(Load(unsettled), ElementsAre("Bridge0.Start(ForePp, 0)"));
     EXPECT_EQ(proxy.GetLensFacing(), 0);
 }
 
@@ -263,7 +263,7 @@ TEST_F(Requests, ACaptureThatArrivesWithTheAppsWishStartsTheForeBridgeOnce)
 {
     Open();
     app.SetPreCaptureState(1);
-    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp)", "Bridge0.Start(ForePp)"));
+    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp, 0)", "Bridge0.Start(ForePp, 0)"));
     EXPECT_TRUE(Logged("StartForeBridge: capture start bridge already"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(Requests, EitherOfTheAppsStatesCancelsAPreCapture)
     Open();
     for (const auto cancel : {&CamHalCmdUtils::SetPreCaptureState, &CamHalCmdUtils::SetClickDownState}) {
         app.SetPreCaptureState(1);
-        EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp)"));
+        EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp, 0)"));
         (app.*cancel)(2);
         EXPECT_THAT(Load(Preview(), "Zsl"),
                     ElementsAre("Zsl.Attach(3)", "Zsl.CancelPreCapture()", "Zsl.Detach(3)"));
@@ -306,9 +306,9 @@ TEST_F(Requests, ANewSessionInheritsNoIntentModeOrPreCapture)
     EXPECT_FALSE(proxy.IsPreCaptureSupported(bare.Build(), 0));
 
     app.SetPreCaptureState(1);
-    EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp)"));
+    EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp, 0)"));
     reopen();
-    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp)", "Bridge0.Start(ForePp)"));
+    EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp, 0)", "Bridge0.Start(ForePp, 0)"));
 }
 
 }  // namespace

@@ -133,15 +133,15 @@ TEST_F(Sessions, ThePostBridgeStopsOnlyIfItWasStarted)
     proxy.StartBridge(nullptr, 0, true, true);
     proxy.StartBridge(TableBuilder().Build(), 0, true, true);
     proxy.StopBridge(0);
-    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(ForePp)", "Bridge0.Stop(ForePp)"));
+    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(ForePp, 0)", "Bridge0.Stop(ForePp, 0)"));
     EXPECT_TRUE(Logged("W KIVMid: StartBridge: metaData == nullptr is true!"));
     ForgetHistory();
 
     proxy.StartBridge(TableBuilder().Set(0xC0030003, uint8_t{1}).Build(), 0, false, true);
     proxy.StopBridge(0);
     proxy.StopBridge(0);
-    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(PostPp)", "Bridge0.Stop(PostPp)",
-                                             "Bridge0.Stop(ForePp)", "Bridge0.Stop(ForePp)"));
+    EXPECT_THAT(Calls("Bridge"), ElementsAre("Bridge0.Start(PostPp, 0)", "Bridge0.Stop(PostPp, 0)",
+                                             "Bridge0.Stop(ForePp, 0)", "Bridge0.Stop(ForePp, 0)"));
 }
 
 TEST_F(Sessions, ForwardersReachTheNamedCameraOnly)
