@@ -158,6 +158,9 @@ TEST_F(LensShading, BareBuffersThatMakeNoSenseAreLeftAlone)
     EXPECT_EQ(expand({2, 0, 2, 0}), 0);
     EXPECT_EQ(expand({2, 2, 2, 0}, 3), 0);
     EXPECT_EQ(apply({2, 2, 2, 0, 10}, 4), 0);
+    // An image without samples has nothing to correct, which is no failure.
+    EXPECT_EQ(apply({0, 2, 2, 0, 10}), 1);
+    EXPECT_EQ(apply({2, 0, 2, 0, 10}), 1);
     EXPECT_EQ(apply({2, 2, 2, 0, 0}), -1);
     EXPECT_EQ(apply({2, 2, 2, 0, 17}), -1);
 

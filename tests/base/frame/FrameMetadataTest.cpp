@@ -254,7 +254,11 @@ TEST(FrameMetadata, TagsResolveThroughTheNodeOrElseThroughTheFunctionTable)
         return std::pair(result, tag.tagId);
     };
     EXPECT_EQ(resolve("a"), std::pair(0, TagId("a").id));
+    // Neither the node nor the resolver is handed a record that is not there.
+    EXPECT_EQ(frame->GetVendorTagBase(nullptr), -1);
     frame.View().pChiNodeInterface = nullptr;
+    EXPECT_EQ(frame->GetVendorTagBase(nullptr), -1);
+    EXPECT_EQ(CountLogged("GetVendorTagBase: info == nullptr is true, return -1!"), 2U);
     EXPECT_EQ(resolve("a"), std::pair(0, 77U));
     EXPECT_EQ(resolve("b"), std::pair(9, 0U));
     frame.View().cameras.clear();

@@ -140,6 +140,8 @@ TEST_F(MemoryFigures, ReadsTheDebugFilesOfTheDrivers)
     EXPECT_EQ(calc.CountGpu(), 100);
     EXPECT_EQ(calc.CountIonMem(), 3);
     EXPECT_EQ(calc.ParseLinePss("1234: 56 kB"), 56);
+    EXPECT_EQ(calc.ParseLinePss(nullptr), 0);
+    EXPECT_TRUE(Logged("ParseLinePss: line == nullptr is true, return 0!"));
     EXPECT_EQ(MemoryFiles::Pss("Pss: 3 kB\nSwapPss: 50 kB\nPss: 4 kB"), 7);
 }
 

@@ -61,6 +61,16 @@ std::set<pid_t> ThreadsOfThisProcess()
     return threads;
 }
 
+// An event of the framework's, as the manager receives it.
+class Event final : public Kiv::IEventBase {
+public:
+    explicit Event(uint32_t id) : m_id(id) {}
+    uint32_t GetEventId() const override { return m_id; }
+
+private:
+    const uint32_t m_id;
+};
+
 TEST_F(ManagerLife, AttachesADeviceOnceAndNamesTheStepThatFailed)
 {
     constexpr int32_t kSecond = 4;
@@ -79,12 +89,20 @@ TEST_F(ManagerLife, AttachesADeviceOnceAndNamesTheStepThatFailed)
         {kSecond, agency, {}, "4 filterbridges is empty"},
         {kSecond, agency, {BridgesOf(kWithoutProxies)[0]}, "4 InitBufferAllocatorCb fail"},
         {kSecond, agency, {BridgesOf(kWithoutProxies)[2]}, "4 postProc init fail"},
+        // The first camera's proxies already hold its functions, which this attach must leave them.
+        {kSecond,
+         agency,
+         {BridgesOf(kCamera)[0], BridgesOf(kCamera)[1], BridgesOf(kWithoutProxies)[0]},
+         "4 InitBufferAllocatorCb fail"},
     };
     for (auto& test : cases) {
         EXPECT_EQ(manager->InitPostProc(test.camera, test.agency, test.bridges), -1);
         EXPECT_TRUE(Logged("E PostProcMgr: InitPostProc: deviceId " + test.error));
     }
     EXPECT_EQ(manager->Start(kSecond, 0), -1);
+    Load(Still());
+    EXPECT_NE(GetJpeg(), nullptr);
+    EXPECT_NE(GetThumbnail(), nullptr);
 
     Case lacksABridge{kSecond, agency, {nullptr, bridges[1]}};
     EXPECT_EQ(manager->InitPostProc(kSecond, lacksABridge.agency, lacksABridge.bridges), 0);
@@ -125,6 +143,8 @@ TEST_F(ManagerLife, PassesDataToTheLastValidCallbackUntilItIsUnregistered)
     EXPECT_EQ(manager->RegisterCamDataCb(nullptr), -1);
     EXPECT_EQ(manager->RegisterOmbrelMemCb(nullptr), -1);
     EXPECT_EQ(manager->RegisterWatermarkCb(nullptr), -1);
+    EXPECT_EQ(manager->RegisterStatusCb(nullptr), -1);
+    EXPECT_TRUE(Logged("E PostProcMgr: RegisterStatusCb: invalid input func"));
 
     EXPECT_EQ(manager->DoReturnPostCamData(7, "a"), 0);
     EXPECT_EQ(manager->DoReturnWatermarkData("b", 8), 0);
@@ -221,6 +241,15 @@ TEST_F(ManagerLife, RefusesNullTablesFramesAndEvents)
     manager->SendEvent(nullptr);
     EXPECT_EQ(manager->DoEventFeedBack(kCamera, nullptr), -1);
     EXPECT_EQ(CountLogged("== nullptr is true"), 12U);
+    // An event that gets past the guard is handled and answered 0, known or not, with a device or without.
+    for (const auto& [device, eventId] : {std::pair{kCamera, Kiv::EventId::kVideoStop},
+                                          {kCamera, 0x3005U},
+                                          {kCamera + 1, Kiv::EventId::kVideoStop}}) {
+        EXPECT_EQ(manager->DoEventFeedBack(device, std::make_shared<Event>(eventId)), 0);
+    }
+    EXPECT_EQ(CountLogged("DoEventFeedBack: Video Stop, Callback Jpeg To APK"), 2U);
+    EXPECT_TRUE(Logged("W PostProcMgr: DoEventFeedBack: unknown eventId 12293"));
+    EXPECT_TRUE(Logged("E PostProcMgr: DoEventFeedBack: GetPostProc fail deviceId 4"));
 
     manager->QueueMultiJpegData(nullptr);
     EXPECT_FALSE(manager->IsCapture(nullptr));

@@ -123,8 +123,14 @@ TEST_F(Requests, WhatCountsAsACapture)
         {Preview().Set(0xC002014D, kOn), true},
         {Preview().Set(0xC0020080, kOn), true},
         {Preview().Set(0xC0020184, kOn), true},
+        // A scene that can suppress a capture (72, 79) does so only when the request asks; one that cannot
+        // (78) never does.
+        {Still().Set(kScene, 72), true},
+        {Still().Set(kScene, 72).Set(0xC0020211, uint8_t{0}), true},
         {Still().Set(kScene, 72).Set(0xC0020211, kOn), false},
         {Still().Set(kScene, 79).Set(0xC0020211, kOn), false},
+        {Still().Set(kScene, 78), true},
+        {Still().Set(kScene, 78).Set(0xC0020211, uint8_t{0}), true},
         {Still().Set(kScene, 78).Set(0xC0020211, kOn), true},
         {Still().Set(kScene, 79).Set(0xC0020211, kOn).Set(0xC002007F, kOn), true},
         {Preview().Set(0xC002007F, uint8_t{2}), false},
