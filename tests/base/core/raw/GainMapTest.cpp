@@ -180,7 +180,7 @@ TEST(ExpandMesh, MatchesThePlainWalkAtTheEdgesOfASixteenBitProduct)
     }
 }
 
-// A row is worked out cell by cell, sixteen samples at a time, in 16 bits where a cell's corners allow it.
+// A row is worked out cell by cell, thirty-two samples at a time, in 16 bits where a cell's corners allow it.
 // Each case puts cells, and the edges of the row, where that can go wrong.
 TEST(ExpandMesh, MatchesThePlainWalkCellByCell)
 {
