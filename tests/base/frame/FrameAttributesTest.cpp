@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <array>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include "host/hal/FrameMaker.h"
@@ -28,8 +31,14 @@ struct Attribute {
     int64_t initial = 0;
 };
 
+// What a getter that writes an out-parameter returns as well: nothing, unless its row says.
+struct Answer {
+    std::optional<int> result;
+};
+constexpr Answer kReturns0{0};
+
 template <typename T, typename Getter>
-T Read(Frame& frame, Getter get)
+T Read(const char* name, Frame& frame, Getter get, Answer answer)
 {
     if constexpr (std::is_invocable_v<Getter, Frame>) {
         return (frame.*get)();
@@ -37,25 +46,41 @@ T Read(Frame& frame, Getter get)
         return (frame.*get)(9);
     } else {
         T value{};
-        if constexpr (std::is_invocable_v<Getter, Frame, T*>) {
-            (frame.*get)(&value);
+        const auto call = [&] {
+            if constexpr (std::is_invocable_v<Getter, Frame, T*>) {
+                return (frame.*get)(&value);
+            } else {
+                return (frame.*get)(value);
+            }
+        };
+        if constexpr (std::is_void_v<decltype(call())>) {
+            call();
+            EXPECT_FALSE(answer.result.has_value()) << name << " returns nothing, so its row gives no answer";
         } else {
-            (frame.*get)(value);
+            EXPECT_EQ(std::optional<int>(call()), answer.result) << name;
         }
         return value;
     }
 }
 
 template <typename T, typename Getter>
-Attribute Number(const char* name, bool inherited, void (Frame::*set)(T), Getter get, int64_t initial = 0)
+Attribute Number(const char* name, bool inherited, void (Frame::*set)(T), Getter get, int64_t initial = 0,
+                 Answer answer = {})
 {
     return {name, inherited, [set](Frame& frame) { (frame.*set)(static_cast<T>(1)); },
-            [get](Frame& frame) { return static_cast<int64_t>(Read<T>(frame, get)); }, initial};
+            [=](Frame& frame) { return static_cast<int64_t>(Read<T>(name, frame, get, answer)); }, initial};
+}
+
+template <typename T, typename Getter>
+Attribute Number(const char* name, bool inherited, void (Frame::*set)(T), Getter get, Answer answer)
+{
+    return Number(name, inherited, set, get, 0, answer);
 }
 
 // Marks the last byte, which a short copy would lose.
 template <typename Parameter, typename Getter>
-Attribute Record(const char* name, bool inherited, void (Frame::*set)(Parameter), Getter get)
+Attribute Record(const char* name, bool inherited, void (Frame::*set)(Parameter), Getter get,
+                 Answer answer = {})
 {
     using T = std::remove_reference_t<Parameter>;
     static constexpr Kiv::Field<uint8_t> kLast{sizeof(T) - 1};
@@ -65,14 +90,15 @@ Attribute Record(const char* name, bool inherited, void (Frame::*set)(Parameter)
                 Kiv::MutableByteView::Of(value).Set(kLast, 1);
                 (frame.*set)(value);
             },
-            [get](Frame& frame) { return Kiv::ByteView::Of(Read<T>(frame, get)).Get(kLast); }};
+            [=](Frame& frame) { return Kiv::ByteView::Of(Read<T>(name, frame, get, answer)).Get(kLast); }};
 }
 
 template <typename Getter>
-Attribute Text(const char* name, bool inherited, void (Frame::*set)(std::string), Getter get)
+Attribute Text(const char* name, bool inherited, void (Frame::*set)(std::string), Getter get,
+               Answer answer = {})
 {
     return {name, inherited, [set](Frame& frame) { (frame.*set)("x"); },
-            [get](Frame& frame) { return Read<std::string>(frame, get).size(); }};
+            [=](Frame& frame) { return Read<std::string>(name, frame, get, answer).size(); }};
 }
 
 template <typename Getter>
@@ -119,7 +145,7 @@ std::vector<Attribute> Attributes()
         ATTRIBUTE(Number, kInherited, SetBshutterCapintent, GetBshutterCapintent),
         ATTRIBUTE(Number, kInherited, SetSensorModeIndex, GetSensorModeIndex),
         ATTRIBUTE(Number, kInherited, SetPrecaptureFlag, GetPrecaptureFlag),
-        ATTRIBUTE(Number, kInherited, SetsensorsetModeId, GetsensorsetModeId),
+        ATTRIBUTE(Number, kInherited, SetsensorsetModeId, GetsensorsetModeId, kReturns0),
         ATTRIBUTE(Number, kInherited, SetCurrentVideoState, GetCurrentVideoState),
         ATTRIBUTE(Number, kInherited, SetOnOffStreamState, GetOnOffStreamState),
         ATTRIBUTE(Number, kInherited, SetFrameCaptureType, GetFrameCaptureType, 0xFFFFFFFF),
@@ -130,7 +156,7 @@ std::vector<Attribute> Attributes()
         ATTRIBUTE(Number, kInherited, SetMotionSpeed, GetMotionSpeed, -1),
         ATTRIBUTE(Number, kInherited, SetStreamGetOisDataStatus, GetStreamGetOisDataStatus),
         ATTRIBUTE(Number, kInherited, SetStabFlag, GetStabFlag),
-        ATTRIBUTE(Text, kInherited, SetJpegName, getJpegName),
+        ATTRIBUTE(Text, kInherited, SetJpegName, getJpegName, kReturns0),
         ATTRIBUTE(Text, kInherited, SetSnapshotType, GetSnapshotType),
         ATTRIBUTE(Rectangle, kInherited, SetframeDimension, GetframeDimension),
         ATTRIBUTE(Rectangle, kInherited, SetcropInfo, GetcropInfo),
@@ -146,11 +172,11 @@ std::vector<Attribute> Attributes()
          }},
 
         ATTRIBUTE(Number, kOwn, SetStreamType, GetStreamType),
-        ATTRIBUTE(Number, kOwn, setFlag, getDropFlag),
+        ATTRIBUTE(Number, kOwn, setFlag, getDropFlag, kReturns0),
         ATTRIBUTE(Number, kOwn, setDropFlagForJpeg, getDropFlagForJpeg),
         ATTRIBUTE(Number, kOwn, setDualMatchFlag, getDualMatchFlag),
         ATTRIBUTE(Number, kOwn, setGrade, GetGrade),
-        ATTRIBUTE(Number, kOwn, SetZoomRatio, GetZoomRatio),
+        ATTRIBUTE(Number, kOwn, SetZoomRatio, GetZoomRatio, kReturns0),
         ATTRIBUTE(Number, kOwn, SetSensorStageMode, GetSensorStageMode, -1),
         ATTRIBUTE(Number, kOwn, setCurRequestState, getCurRequestState, -1),
         ATTRIBUTE(Number, kOwn, setSatChangeCameraId, getSatChangeCameraId),
@@ -159,10 +185,10 @@ std::vector<Attribute> Attributes()
         ATTRIBUTE(Number, kOwn, SetAEFrameType, GetAEFrameType),
         ATTRIBUTE(Number, kOwn, SetCaptureTimerMode, IsCaptureTimerMode),
         ATTRIBUTE(Number, kOwn, setCaptureIntent, getCaptureIntent),
-        ATTRIBUTE(Number, kOwn, SetSeqId, getSeqId, -1),
-        ATTRIBUTE(Number, kOwn, SetRefindexSeqId, getRefindexSeqId, -1),
+        ATTRIBUTE(Number, kOwn, SetSeqId, getSeqId, -1, kReturns0),
+        ATTRIBUTE(Number, kOwn, SetRefindexSeqId, getRefindexSeqId, -1, kReturns0),
         ATTRIBUTE(Number, kOwn, SetSensorTimeIndex, GetSensorTimeIndex),
-        ATTRIBUTE(Record, kOwn, SetEISWorkModes, GetEISWorkModes),
+        ATTRIBUTE(Record, kOwn, SetEISWorkModes, GetEISWorkModes, kReturns0),
         ATTRIBUTE(Record, kOwn, SetTnrMatrix, GetTnrMatrix),
         ATTRIBUTE(Record, kOwn, SetDzWindowCropRegion, GetDzWindowCropRegion),
         ATTRIBUTE(Pointer, kOwn, SetORBData, GetORBData),
@@ -187,6 +213,240 @@ TEST(FrameAttributes, EachHasItsDefaultAndAMemberOfItsOwnAndOnlySomeAreInherited
             EXPECT_EQ(seen.read(*heir), same && seen.inherited ? 1 : seen.initial) << seen.name;
         }
     }
+}
+
+// What an unsupported operation answers: its kind, and the number that it stands for.
+enum class Kind { kNothing, kInt32, kInt64, kSharedPointer, kMap };
+
+struct Fixed {
+    Kind kind;
+    int64_t value = 0;
+    bool operator==(const Fixed&) const = default;
+    friend void PrintTo(const Fixed& fixed, std::ostream* out)
+    {
+        constexpr const char* kKinds[] = {"nothing", "32-bit", "64-bit", "shared pointer", "map of"};
+        *out << kKinds[static_cast<int>(fixed.kind)] << ' ' << fixed.value;
+    }
+};
+
+template <typename Call>
+Fixed AnswerOf(Call call)
+{
+    using Result = decltype(call());
+    if constexpr (std::is_void_v<Result>) {
+        call();
+        return {Kind::kNothing};
+    } else if constexpr (std::is_pointer_v<Result>) {
+        static_assert(sizeof(Result) == 8);
+        return {Kind::kInt64, reinterpret_cast<intptr_t>(call())};
+    } else if constexpr (std::is_same_v<Result, FramePtr>) {
+        return {Kind::kSharedPointer, call() != nullptr};
+    } else if constexpr (requires(Result result) { result.size(); }) {
+        return {Kind::kMap, static_cast<int64_t>(call().size())};
+    } else {
+        static_assert(std::is_integral_v<Result> && (sizeof(Result) == 4 || sizeof(Result) == 8));
+        return {sizeof(Result) == 4 ? Kind::kInt32 : Kind::kInt64, call()};
+    }
+}
+
+// Outputs filled with a pattern that any write changes.
+struct Outputs {
+    std::array<uint32_t, 4> sizes{11, 12, 13, 14};
+    int number = 15;
+    int64_t time = 16;
+    bool flag = true;
+    inline static int target;
+    void* address = &target;
+    std::array<uint8_t, 32> record = [] {
+        std::array<uint8_t, 32> bytes{};
+        bytes.fill(0xA5);
+        return bytes;
+    }();
+    eis_sensor_crop_region crop{{17, 18, 19, 20}};
+    std::string text = "pattern";
+
+    bool operator==(const Outputs& other) const
+    {
+        return std::tie(sizes, number, time, flag, address, record, text) ==
+                   std::tie(other.sizes, other.number, other.time, other.flag, other.address, other.record,
+                            other.text) &&
+               std::equal(std::begin(crop.opaque), std::end(crop.opaque), std::begin(other.crop.opaque));
+    }
+};
+
+// What an operation is given: pointers into the pattern, another frame and a name, or null in their place.
+struct Given {
+    Outputs out;
+    bool null;
+    Frame* other;
+
+    template <typename T>
+    T* Or(T& value)
+    {
+        return null ? nullptr : &value;
+    }
+    uint32_t* Size(size_t index) { return Or(out.sizes[index]); }
+    int* Number() { return Or(out.number); }
+    int64_t* Time() { return Or(out.time); }
+    bool* Flag() { return Or(out.flag); }
+    void** Address() { return Or(out.address); }
+    void* Record() { return Or(out.record); }
+    Frame* OtherFrame() { return null ? nullptr : other; }
+    const char* Name() { return null ? nullptr : "mask"; }
+    // An object whose first call would go through a table of pattern bytes.
+    template <typename T>
+    T* Object()
+    {
+        return reinterpret_cast<T*>(Record());
+    }
+};
+
+struct FixedOperation {
+    const char* name;
+    std::function<Fixed(Frame&, Given&)> call;
+};
+
+template <typename Call>
+FixedOperation Operation(const char* name, Call call)
+{
+    return {name,
+            [call](Frame& frame, Given& given) { return AnswerOf([&] { return call(frame, given); }); }};
+}
+
+#define FIXED(operation, ...)                                                                                \
+    Operation(#operation,                                                                                    \
+              [](Frame& frame, [[maybe_unused]] Given& given) { return frame.operation(__VA_ARGS__); })
+
+// Grouped by what they answer. Where an index is asked for, 0 is one that the frame has.
+struct FixedGroup {
+    Fixed answer;
+    std::vector<FixedOperation> operations;
+};
+
+std::vector<FixedGroup> FixedOperations()
+{
+    return {
+        {{Kind::kNothing},
+         {
+             FIXED(release, given.Name()),
+             FIXED(attachWaterMarkBuffer, given.Record(), 32, given.Name()),
+             FIXED(detachWaterMarkBuffer),
+             FIXED(attachJpegHdrBuffer, given.Record(), 32, given.Name()),
+             FIXED(detachJpegHdrBuffer),
+             FIXED(attachGraphicBuffer, given.OtherFrame()),
+             FIXED(detachGraphicBuffer),
+             FIXED(setPpMemStatListener, given.Object<zq::ZqaPpMemStatListenerInterface>()),
+             FIXED(setRefMonitor, given.Object<zq::BufferRefMonitorInterface>(), given.Name()),
+             FIXED(setSnapShotTag, given.Name(), 1),
+             FIXED(setSnapShotHiddenTag, given.Name(), 1),
+             FIXED(copyMetaData, given.OtherFrame()),
+             FIXED(updateMdBufferInfo),
+             FIXED(attachAllFocusFrameInfoBuffer, given.OtherFrame()),
+             FIXED(detachAllFocusFrameInfoBuffer),
+             FIXED(cacheSync),
+             FIXED(getGraphicBufferAddressAndSize, given.Address(), given.Size(0), given.Size(1),
+                   given.Size(2), given.Number()),
+             FIXED(setBufferOptMask, given.out.sizes[0]),
+             FIXED(getCustomBufferByName, given.Name(), given.Address()),
+             FIXED(setCropValidSizeInfo, 1, 2, 3),
+             FIXED(setCropRoiInfo, 1, 2, 3, 4),
+             FIXED(setActualSize, 7, 9),
+             FIXED(setFixSizeMask),
+             FIXED(getInterpolateFlag, given.Flag()),
+             FIXED(GetSensorCropROI, given.out.crop),
+             FIXED(GetDumpExifJpgName, given.out.text),
+             FIXED(SetPipelineId, 5),
+         }},
+        {{Kind::kInt32, 0},
+         {
+             FIXED(getType),
+             FIXED(SetImageTimestamp, given.out.time),
+             FIXED(getFrameIndex),
+             FIXED(addRef, given.Name()),
+             FIXED(getPHYS, 0),
+             FIXED(getIOVA, 0),
+             FIXED(getBufferSize, 0),
+             FIXED(getDeptBufferSizeInfo, given.Size(0), given.Size(1), given.Size(2), given.Size(3),
+                   given.Number(), 0),
+             FIXED(getDeptTimestamp, given.Time(), 0),
+             FIXED(getRawType, given.Number(), 0),
+             FIXED(getBufferSensorPosition, given.Number(), 0),
+             FIXED(getBufferOptMask, given.Size(0)),
+             FIXED(GetRaw2YuvOutYuvCropRegion, given.Record(), 0, 0),
+             FIXED(getCaptureCropRegionInfo, given.Record(), 0, 0),
+             FIXED(getPQSettingMode, given.out.text, 0),
+             FIXED(GetDownScaleBufferOffset, given.out.sizes[0]),
+             FIXED(GetDevIOVA, zq::CameraBufDevType{}, 0),
+             FIXED(GetVideoStatus),
+             FIXED(GetBufferPhySensorId, 0),
+         }},
+        {{Kind::kInt64, 0},
+         {
+             FIXED(GetImageTimestamp),
+             FIXED(getMultiTimestamp, 0),
+             FIXED(getMetadata),
+             FIXED(clone, given.Name()),
+             FIXED(getDepthAddr, 0),
+             FIXED(getDeptIOVA, 0),
+             FIXED(getDepthGraphicBuffer, 0),
+         }},
+        {{Kind::kInt32, -1}, {FIXED(getCaptureInfo, given.Record(), 0, 0)}},
+        {{Kind::kSharedPointer, 0}, {FIXED(GetAttachedGraphicBuffer)}},
+        {{Kind::kMap, 0}, {FIXED(GetRawCaptureExifs)}},
+    };
+}
+
+// Everything of a frame that a getter shows.
+std::vector<int64_t> Observe(Frame& frame)
+{
+    std::vector<int64_t> seen;
+    for (const Attribute& attribute : Attributes()) {
+        seen.push_back(attribute.read(frame));
+    }
+    void* depth = nullptr;
+    int depthSize = 0;
+    frame.getDepthBuffer(&depth, &depthSize);
+    uint8_t* exif = nullptr;
+    uint32_t exifSize = 0;
+    frame.GetCaptureExifs(&exif, exifSize);
+    seen.insert(seen.end(), {frame.getBufferCount(), frame.getTimestamp(0), reinterpret_cast<intptr_t>(depth),
+                             depthSize, static_cast<int64_t>(frame.GetCustomBufferSize()),
+                             reinterpret_cast<intptr_t>(exif), exifSize});
+    return seen;
+}
+
+TEST(FrameAttributes, AnUnsupportedOperationAnswersItsConstantAndTouchesNothing)
+{
+    TestFrame frame;
+    frame.AddBuffer({.width = 60, .height = 30, .stride = 64, .sliceHeight = 32});
+    frame.Set(Kiv::AndroidTag::kSensorTimestamp, int64_t{777});
+    char data[4] = "abc";
+    frame->attachDepthBuffer(data, 3);
+    frame->attachCustomBuffer(data, 3, "mask");
+    frame->SetCaptureExifs({new uint8_t[4], 4});
+    frame->SetJpegName("jpeg");
+    TestFrame other({Host::Buffers::Make({8})});
+    other.Set(Kiv::AndroidTag::kSensorTimestamp, int64_t{888});
+    const std::vector<int64_t> before = Observe(*frame);
+
+    for (const bool null : {false, true}) {
+        for (const auto& [answer, operations] : FixedOperations()) {
+            for (const FixedOperation& operation : operations) {
+                Given given{.null = null, .other = other};
+                EXPECT_EQ(operation.call(*frame, given), answer)
+                    << operation.name << (null ? " given null" : "");
+                EXPECT_EQ(given.out, Outputs()) << operation.name << " wrote an output";
+            }
+        }
+    }
+    EXPECT_EQ(Observe(*frame), before);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t size = 0;
+    frame->getActualSize(&width, &height);
+    EXPECT_THAT(std::tie(width, height), testing::FieldsAre(60, 30));
+    EXPECT_EQ(frame->getFrameSizeInfo(&width, &height, &size, 0), 0);
+    EXPECT_EQ(size, 64U * 32);
 }
 
 TEST(FrameAttributes, AnHeirSharesMetadataWarpAndCustomBuffersButNoImage)
@@ -346,7 +606,6 @@ TEST(FrameAttributes, AnswersBadIndexesAndNullOutputs)
     EXPECT_EQ(frame->GetcropInfo(nullptr, nullptr, nullptr, nullptr), 0);
     frame->SetJitterData(nullptr);
     frame->GetJitterData(nullptr);
-    EXPECT_EQ(frame->getCaptureInfo(nullptr, 0, 0), -1);
 
     EXPECT_EQ(frame->GetPhysicalCameraID(-1), 0U);
     EXPECT_EQ(frame->getDropFlag(nullptr), -1);
@@ -354,6 +613,11 @@ TEST(FrameAttributes, AnswersBadIndexesAndNullOutputs)
     frame->GetidcgDgainType(nullptr);
     frame->GetVideoInsensorzoomType(nullptr);
     frame->GetBshutterCapintent(nullptr);
+    frame->getDropFlagForJpeg(nullptr);
+    frame->getDualMatchFlag(nullptr);
+    frame->GetSensorModeIndex(nullptr);
+    frame->GetColorFilterArrayType(nullptr);
+    frame->GetSensorStageMode(nullptr);
     EXPECT_THAT(
         LogLines(),
         ElementsAre(
@@ -361,7 +625,12 @@ TEST(FrameAttributes, AnswersBadIndexesAndNullOutputs)
             "E KivFrame: getDropFlag: input ptr is null", "E KivFrame: GetBpp: input pBpp is null",
             "E KivFrame: GetidcgDgainType: input idcgDgainType is null",
             "E KivFrame: GetVideoInsensorzoomType: input videoInsensorzoomTag is null",
-            "E KivFrame: GetBshutterCapintent: input bshutterIntent is null"));
+            "E KivFrame: GetBshutterCapintent: input bshutterIntent is null",
+            "E KivFrame: getDropFlagForJpeg: input ptr is null",
+            "E KivFrame: getDualMatchFlag: input ptr is null",
+            "E KivFrame: GetSensorModeIndex: input ptr is null",
+            "E KivFrame: GetColorFilterArrayType: input ptr is null",
+            "E KivFrame: GetSensorStageMode: input ptr is null"));
 }
 
 }  // namespace
