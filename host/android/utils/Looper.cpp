@@ -136,6 +136,12 @@ void Freeze()
     Update([] { All().frozenAt = All().frozenAt.value_or(Clock::now()); });
 }
 
+Clock::time_point Now()
+{
+    const std::lock_guard lock(All().mutex);
+    return All().Now();
+}
+
 void Advance(std::chrono::nanoseconds time)
 {
     Update([time] { All().advanced += time; });

@@ -7,6 +7,9 @@ namespace Host::LooperClock {
 
 void Freeze();
 
+// The reading by which messages fall due.
+std::chrono::steady_clock::time_point Now();
+
 // Returns once every message that is due by then has run.
 void Advance(std::chrono::nanoseconds time);
 

@@ -29,19 +29,21 @@ protected:
 
 TEST_F(ManagerCompletion, AnIdleCameraReleasesTheLockAtOnceAndChecksMemoryFiveSecondsLater)
 {
-    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
+    const auto stop = LooperClock::Now();
     manager->Stop(kCamera);
     EXPECT_THAT(Calls("WakeLock."), ElementsAre(kAcquire, kRelease));
-    Advance(5s - 1ns);
-    EXPECT_EQ(MemoryChecks(), 0U);
-    Advance(1ns);
+    EXPECT_TRUE(LooperClock::HoldsFrom(stop + 5s, [] { return MemoryChecks() > 0; }));
     EXPECT_EQ(MemoryChecks(), 1U);
     EXPECT_EQ(Calls("System.PurgeHeap").size(), 1U);
     EXPECT_FALSE(Logged("F PostProcMgr"));
 
-    ForgetHistory();
-    Advance(1min);
-    EXPECT_FALSE(Logged("handleMessage"));
+    // Nothing else is left to run, such as the release that Stop first queued for 20 s later. On Android's
+    // own looper that would take a minute of real time.
+    if (LooperClock::Movable()) {
+        ForgetHistory();
+        Advance(1min);
+        EXPECT_FALSE(Logged("handleMessage"));
+    }
 }
 
 TEST_F(ManagerCompletion, EachLateResultKeepsThePhoneAwakeForTwentySecondsMore)
@@ -86,6 +88,7 @@ TEST_F(ManagerCompletion, TheLastDeviceToCompleteGivesEverythingBack)
     EXPECT_THAT(Calls("ResourcePool."), IsEmpty());
 
     ForgetHistory();
+    const auto completion = LooperClock::Now();
     EventsOf(4)->Publish(kPostProcComplete);
     auto calls = Calls();
     std::erase_if(calls, [](const std::string& call) { return call.starts_with("TMOR.AddData"); });
@@ -94,10 +97,8 @@ TEST_F(ManagerCompletion, TheLastDeviceToCompleteGivesEverythingBack)
                                    "System.PurgeHeap()", "ResourcePool.Release(zsl, 0x20)",
                                    "TMOR.SetCameraStatus(2)", "MotionInfo.Free()", kRelease));
     EXPECT_THAT(Buffers(), IsEmpty());
-    if (LooperClock::Movable()) {
-        Advance(5s);
-        EXPECT_EQ(MemoryChecks(), 1U);
-    }
+    EXPECT_TRUE(LooperClock::HoldsFrom(completion + 5s, [] { return MemoryChecks() > 0; }));
+    EXPECT_EQ(MemoryChecks(), 1U);
 }
 
 TEST_F(ManagerCompletion, AStartedDeviceIsNeverCompleteSoOnlyTimeEndsTheLock)
@@ -125,20 +126,19 @@ TEST_F(ManagerCompletion, WithTheCameraOpenCompletionOnlyEndsTheLock)
 
     manager->AbandonLastMemoryWaterline();
     Publish(kPostProcComplete);
+    const auto completed = LooperClock::Now();
     EXPECT_FALSE(Awake());
-    if (LooperClock::Movable()) {
-        Advance(5s);
-        EXPECT_EQ(MemoryChecks(), 0U);
-    }
+    LooperClock::PassBy(completed + 5s);
+    EXPECT_EQ(MemoryChecks(), 0U);
     EXPECT_THAT(Calls("ResourcePool."), IsEmpty());
 }
 
 TEST_F(ManagerCompletion, ANewSessionCancelsTheCheckAndForgetsTheLastCompletion)
 {
-    SKIP_UNLESS_THE_LOOPER_CLOCK_MOVES("moves the looper's clock");
     manager->Stop(kCamera);
+    const auto stopped = LooperClock::Now();
     manager->Start(kCamera, kJpegSize);
-    Advance(5s);
+    LooperClock::PassBy(stopped + 5s);
     EXPECT_EQ(MemoryChecks(), 0U);
 
     Load(Still());
