@@ -20,15 +20,20 @@ constexpr uint32_t kVideoState = 0xC00000C2;
 constexpr uint32_t kFeature = 0xC00201DD;
 constexpr uint8_t kOn = 1;
 
-// On the full route, in post-processing mode, with exposure and focus settled.
-TableBuilder Preview()
+// On the full route, with exposure and focus settled, and no word of the post-processing mode.
+TableBuilder SettledPreview()
 {
     return TableBuilder()
         .Set(0xC0000039, kOn)
-        .Set(0xC0030003, kOn)
         .Set(kIntent, uint8_t{1})
         .Set(0x3017, uint8_t{2})
         .Set(0x3018, uint8_t{4});
+}
+
+// The same in post-processing mode.
+TableBuilder Preview()
+{
+    return SettledPreview().Set(0xC0030003, kOn);
 }
 
 TableBuilder Still()
@@ -315,6 +320,24 @@ TEST_F(Requests, ANewSessionInheritsNoIntentModeOrPreCapture)
     EXPECT_THAT(Load(Preview()), ElementsAre("Bridge0.Start(ForePp, 0)"));
     reopen();
     EXPECT_THAT(Load(Still()), ElementsAre("Bridge0.Start(PostPp, 0)", "Bridge0.Start(ForePp, 0)"));
+}
+
+// The first session of the process starts as each later one does, with the mode off until a request sets it.
+TEST_F(Requests, TheFirstSessionStartsWithThePostProcessingModeOff)
+{
+    Open();
+    app.SetPreCaptureState(1);
+    app.SetClickDownState(1);
+    EXPECT_THAT(Load(SettledPreview()), IsEmpty());
+    EXPECT_EQ(app.GetPreCaptureState(), 0);
+    EXPECT_EQ(app.GetClickDownState(), 0) << "a request that cannot pre-capture clears the app's states";
+    EXPECT_FALSE(app.GetNeedPreviewCaptureState());
+
+    EXPECT_THAT(Load(Preview()), IsEmpty());
+    app.SetPreCaptureState(1);
+    EXPECT_THAT(Load(SettledPreview()), ElementsAre("Bridge0.Start(ForePp, 0)"))
+        << "once the mode has been set";
+    EXPECT_TRUE(app.GetNeedPreviewCaptureState());
 }
 
 }  // namespace
