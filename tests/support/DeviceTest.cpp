@@ -51,6 +51,9 @@ void DeviceTest::ExpectAnswer(const Operation& operation, DeviceBase& device, Zq
     if (answer.logged != nullptr) {
         EXPECT_TRUE(Logged(answer.logged)) << testing::PrintToString(LogLines());
     }
+    if (answer.quiet) {
+        EXPECT_THAT(LogLines(), testing::IsEmpty());
+    }
 }
 
 void DeviceTest::Sweep(const Operation& operation, const Answers& answers)

@@ -77,6 +77,7 @@ struct Answer {
     double result = -1;
     const char* logged = nullptr;  // part of a line, if one is expected
     bool writesOutput = false;
+    bool quiet = false;  // logs nothing at all
 };
 
 // What an operation answers when it lacks one thing.

@@ -397,8 +397,8 @@ TEST_F(DeviceLife, FixedResultsNeedNothingAndWriteNothing)
         {OPERATION(getLSCSize()), 50288},
     };
     for (const auto& [operation, result] : cases) {
-        Sweep(operation, {{result}, {result}, {result}});
-        EXPECT_THAT(LogLines(), testing::IsEmpty()) << operation.text;
+        const Answer quietly{.result = result, .quiet = true};
+        Sweep(operation, {quietly, quietly, quietly});
     }
     EXPECT_EQ(name, "kept");
     EXPECT_THAT(samples, testing::ElementsAre(7, 8));
@@ -406,9 +406,9 @@ TEST_F(DeviceLife, FixedResultsNeedNothingAndWriteNothing)
 
 TEST_F(DeviceLife, SomeOperationsOnlyCheckTheFrame)
 {
-    Sweep(OPERATION(getAwbGain(frame, &out.As<int>(), 3)),
-          {{-1, "W DeviceBase: getAwbGain: frame == nullptr is true, return -1!"}, {0}, {0}});
     const std::pair<Operation, const char*> cases[] = {
+        {OPERATION(getAwbGain(frame, &out.As<int>(), 3)),
+         "W DeviceBase: getAwbGain: frame == nullptr is true, return -1!"},
         {OPERATION(getAeDynamicRange(frame, out, 0)),
          "W DeviceBase: getAeDynamicRange: getAeDynamicRange()  frame is NULL frame !"},
         {OPERATION(getAeGain(frame, out, 1, 0)),
@@ -423,7 +423,8 @@ TEST_F(DeviceLife, SomeOperationsOnlyCheckTheFrame)
          "W DeviceBase: SetAeHdrSceneStatus: SetAeHdrSceneStatus()  frame is NULL frame !"},
     };
     for (const auto& [operation, logged] : cases) {
-        Sweep(operation, {{-1, logged}, {0}, {0}});
+        const Answer quietly{.result = 0, .quiet = true};
+        Sweep(operation, {{-1, logged}, quietly, quietly});
     }
 }
 
