@@ -479,17 +479,6 @@ const FixedResult kFixedResults[] = {
      }},
 };
 
-std::vector<std::string> ErrorLines()
-{
-    std::vector<std::string> lines;
-    for (const std::string& line : LogLines()) {
-        if (line.starts_with("E ") || line.starts_with("F ")) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 class EventCallback : public testing::Test {
 protected:
     void Make(const Report& report, const Input& in)
@@ -618,7 +607,7 @@ TEST_F(EventCallback, AnOperationWithAFixedResultGivesItAndSendsNothingWhateverI
                 ForgetHistory();
                 EXPECT_EQ(operation.call(events, *offer), answer);
                 EXPECT_THAT(client->events, IsEmpty());
-                EXPECT_THAT(ErrorLines(), IsEmpty());
+                EXPECT_THAT(LogLines(), IsEmpty());
                 EXPECT_EQ(frame.Writes().size(), writes);
                 EXPECT_EQ(Image(*offer), before);
             }

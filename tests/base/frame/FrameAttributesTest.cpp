@@ -445,8 +445,9 @@ TEST(FrameAttributes, AnUnsupportedOperationAnswersItsConstantAndTouchesNothing)
     uint32_t size = 0;
     frame->getActualSize(&width, &height);
     EXPECT_THAT(std::tie(width, height), testing::FieldsAre(60, 30));
+    width = height = 0;
     EXPECT_EQ(frame->getFrameSizeInfo(&width, &height, &size, 0), 0);
-    EXPECT_EQ(size, 64U * 32);
+    EXPECT_THAT(std::tie(width, height, size), testing::FieldsAre(60, 30, 64U * 32));
 }
 
 TEST(FrameAttributes, AnHeirSharesMetadataWarpAndCustomBuffersButNoImage)

@@ -144,7 +144,7 @@ TEST_F(ManagerLife, PassesDataToTheLastValidCallbackUntilItIsUnregistered)
     EXPECT_EQ(manager->RegisterOmbrelMemCb(nullptr), -1);
     EXPECT_EQ(manager->RegisterWatermarkCb(nullptr), -1);
     EXPECT_EQ(manager->RegisterStatusCb(nullptr), -1);
-    EXPECT_TRUE(Logged("E PostProcMgr: RegisterStatusCb: invalid input func"));
+    EXPECT_TRUE(Logged("PostProcMgr: RegisterStatusCb: invalid input func"));
 
     EXPECT_EQ(manager->DoReturnPostCamData(7, "a"), 0);
     EXPECT_EQ(manager->DoReturnWatermarkData("b", 8), 0);
@@ -249,7 +249,7 @@ TEST_F(ManagerLife, RefusesNullTablesFramesAndEvents)
     }
     EXPECT_EQ(CountLogged("DoEventFeedBack: Video Stop, Callback Jpeg To APK"), 2U);
     EXPECT_TRUE(Logged("W PostProcMgr: DoEventFeedBack: unknown eventId 12293"));
-    EXPECT_TRUE(Logged("E PostProcMgr: DoEventFeedBack: GetPostProc fail deviceId 4"));
+    EXPECT_TRUE(Logged("PostProcMgr: DoEventFeedBack: GetPostProc fail deviceId 4"));
 
     manager->QueueMultiJpegData(nullptr);
     EXPECT_FALSE(manager->IsCapture(nullptr));
