@@ -242,8 +242,10 @@ TEST_F(ManagerLife, RefusesNullTablesFramesAndEvents)
     EXPECT_EQ(manager->DoEventFeedBack(kCamera, nullptr), -1);
     EXPECT_EQ(CountLogged("== nullptr is true"), 12U);
     // An event that gets past the guard is handled and answered 0, known or not, with a device or without.
+    // The manager knows the ids on either side of this one.
+    constexpr uint32_t kUnknownEvent = 0x3005;
     for (const auto& [device, eventId] : {std::pair{kCamera, Kiv::EventId::kVideoStop},
-                                          {kCamera, 0x3005U},
+                                          {kCamera, kUnknownEvent},
                                           {kCamera + 1, Kiv::EventId::kVideoStop}}) {
         EXPECT_EQ(manager->DoEventFeedBack(device, std::make_shared<Event>(eventId)), 0);
     }
