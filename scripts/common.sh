@@ -50,12 +50,15 @@ install_packages() {
 configure() {
     local packages=(cmake ninja-build g++ googletest libtinyxml2-dev libjpeg62-turbo-dev)
     local android=(android-libutils-dev android-liblog-dev android-libcutils-dev)
+    # Shows where each thread of a case that runs out of time stands.
+    local debugger=gdb
     case $1 in
-    release) packages+=(libbenchmark-dev) ;;
-    asan) packages+=(clang lld llvm libclang-rt-dev libc++-dev libc++abi-dev) ;;
-    tsan) packages+=(clang lld llvm libclang-rt-dev) ;;
+    release) packages+=(libbenchmark-dev "$debugger") ;;
+    asan) packages+=(clang lld llvm libclang-rt-dev libc++-dev libc++abi-dev "$debugger") ;;
+    tsan) packages+=(clang lld llvm libclang-rt-dev "$debugger") ;;
     arm64) packages+=(clang lld g++-aarch64-linux-gnu qemu-user libtinyxml2-dev:arm64 libjpeg62-turbo-dev:arm64) ;;
-    libutils | phone-gcc) packages+=("${android[@]}") ;;
+    libutils) packages+=("${android[@]}" "$debugger") ;;
+    phone-gcc) packages+=("${android[@]}") ;;
     phone-clang) packages+=("${android[@]}" clang libc++-dev libc++abi-dev) ;;
     *)
         echo "Unknown preset '$1'. The presets are: ${PRESETS[*]}" >&2

@@ -87,8 +87,9 @@ TEST_F(Capture, AStillReachesTheHalInTheBufferThatWasFilled)
     camera.Preview();
     camera.Shoot({.name = "IMG", .develop = [&](const auto& bench) { filled = bench.output.getBuffer(0); }});
 
-    void* address = delivered.get_future().get();
-    EXPECT_EQ(address, filled);
+    auto address = delivered.get_future();
+    ASSERT_TRUE(Eventually(Ready(address)));
+    EXPECT_EQ(address.get(), filled);
     camera.Close();
     ExpectEverythingReleased();
 }
@@ -147,7 +148,8 @@ TEST_F(Capture, ThePoolGrowsUnderAWaitingGetAndNoPhotoIsLost)
                       holding.set_value();
                       letGo.get_future().wait();
                   }});
-    holding.get_future().wait();
+    const auto held = holding.get_future();
+    ASSERT_TRUE(Eventually(Ready(held)));
 
     // The pool is asked for by the first request's task, by the first get, and then by the second.
     const auto poolAskedFor = [](size_t times) {

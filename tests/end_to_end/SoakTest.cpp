@@ -2,7 +2,6 @@
 // interleave is up to the machine.
 #include <atomic>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <random>
 #include <set>
@@ -42,7 +41,6 @@ struct Ledger {
     size_t loggedWithoutBuffer = 0;
     std::atomic<bool> inFlight{false};
     std::atomic<int> jpegAllocationsToFail{0};
-    std::atomic<uint64_t> progress{0};
 };
 Ledger& ledger = Host::Immortal<Ledger>();
 
@@ -56,7 +54,6 @@ void OnResult(const VmKiv::PostProcResult& result)
         << "another capture's picture";
     const std::lock_guard lock(ledger.mutex);
     ++ledger.deliveries[name];
-    ++ledger.progress;
 }
 
 void OnLogLine(const Host::Log::Line& line)
@@ -75,32 +72,6 @@ void OnCall(const std::string& call)
     }
 }
 
-// Turns a hang into a failure that says so.
-class Watchdog {
-public:
-    ~Watchdog()
-    {
-        m_done.set_value();
-        m_thread.join();
-    }
-
-private:
-    void Watch()
-    {
-        const auto done = m_done.get_future();
-        for (uint64_t seen = ledger.progress; done.wait_for(45s) == std::future_status::timeout;
-             seen = ledger.progress) {
-            if (ledger.progress == seen) {
-                fputs("The soak has made no progress for 45 s.\n", stderr);
-                abort();
-            }
-        }
-    }
-
-    std::promise<void> m_done;
-    std::thread m_thread{&Watchdog::Watch, this};
-};
-
 class User {
 public:
     User(int32_t cameraId, uint32_t seed)
@@ -114,7 +85,6 @@ public:
         m_camera.Open();
         while (m_captures < end) {
             Act(end - m_captures);
-            ++ledger.progress;
         }
         m_camera.Close();
         m_camera.Session().pipeline.Hold(false);
@@ -247,7 +217,6 @@ TEST(Soak, EveryCaptureIsDeliveredOnceOrDroppedForALoggedReason)
     printf("KIV_SOAK_SEED=%u\n", seed);
     fflush(stdout);
 
-    const Watchdog watchdog;
     Host::Log::SetSink(OnLogLine);
     Host::Journal::SetSink(OnCall);
     Host::Status::SetConflictingCapture(kConflictTimestamp);

@@ -34,7 +34,8 @@ TEST(Lifetime, EndingWaitsForTheCallOfAnotherThread)
         finished = true;
     }));
 
-    entered.get_future().wait();
+    const auto inside = entered.get_future();
+    ASSERT_TRUE(Testing::Eventually(Testing::Ready(inside)));
     lifetime.End();
     EXPECT_TRUE(finished);
     caller.join();

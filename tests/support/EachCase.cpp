@@ -28,6 +28,7 @@
 
 #include "host/system/TemporaryFolder.h"
 #include "tests/support/CaseReport.h"
+#include "tests/support/CaseTime.h"
 
 namespace fs = std::filesystem;
 
@@ -36,9 +37,6 @@ namespace Testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// ctest's limit on one case.
-constexpr double kDefaultTimeLimitSeconds = 120;
 
 // How long a stop leaves the run to tell which case it stopped before it ends the run itself, as it must
 // where the run's output is blocked.
@@ -261,22 +259,6 @@ struct Settings {
     }
 };
 
-// The time limit on one case: ctest's, or the seconds that KIV_TEST_TIMEOUT gives. Nothing when that is no
-// number of seconds.
-std::optional<double> TimeLimitSeconds()
-{
-    const char* text = std::getenv("KIV_TEST_TIMEOUT");
-    if (text == nullptr) {
-        return kDefaultTimeLimitSeconds;
-    }
-    char* end = nullptr;
-    const double seconds = std::strtod(text, &end);
-    if (*text == '\0' || *end != '\0' || !std::isfinite(seconds) || seconds <= 0) {
-        return std::nullopt;
-    }
-    return seconds;
-}
-
 [[noreturn]] void Refuse(const std::string& why)
 {
     std::fprintf(stderr, "%s\n", why.c_str());
@@ -293,7 +275,7 @@ Settings ReadSettings(const std::string& program)
         .brief = GTEST_FLAG_GET(brief),
         .printTime = GTEST_FLAG_GET(print_time),
         .colored = ShouldUseColor(),
-        .timeLimitSeconds = TimeLimitSeconds().value(),
+        .timeLimitSeconds = CaseTimeLimit().value(),
         .report = ReportTargetOf(GTEST_FLAG_GET(output), program),
     };
 }
@@ -436,6 +418,11 @@ Ending WaitFor(pid_t pid, Clock::time_point deadline, const sigset_t& childEnded
     for (;;) {
         int status = 0;
         const pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == kRanOutOfTime) {
+            // It has shown where it stood. What it started may still run.
+            kill(-pid, SIGKILL);
+            return {.timedOut = true};
+        }
         if (ended == pid) {
             return {.status = status};
         }
@@ -827,7 +814,7 @@ Selection CasesForProcessesOfTheirOwn()
             "--gtest_break_on_failure is not supported when each case runs in a process of its own, which no "
             "debugger follows. Filter the run to the one case, with no repeat, to break at its failure.");
     }
-    if (!TimeLimitSeconds()) {
+    if (!CaseTimeLimit()) {
         Refuse("KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"" +
                std::string(std::getenv("KIV_TEST_TIMEOUT")) + "\".");
     }

@@ -11,6 +11,7 @@
 #include "host/system/Journal.h"
 #include "host/system/Phone.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/CaseTime.h"
 #include "tests/support/EachCase.h"
 
 namespace Testing {
@@ -95,17 +96,19 @@ void ForgetHistory()
     history.calls.clear();
 }
 
-bool Eventually(const std::function<bool()>& condition)
+testing::AssertionResult Eventually(const std::function<bool()>& condition)
 {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 30s;
+    const auto start = steady_clock::now();
+    const auto deadline = WaitDeadline();
     while (!condition()) {
         if (steady_clock::now() > deadline) {
-            return false;
+            return testing::AssertionFailure()
+                   << "it did not hold in " << duration<double>(steady_clock::now() - start).count() << " s";
         }
         std::this_thread::sleep_for(200us);
     }
-    return true;
+    return testing::AssertionSuccess();
 }
 
 size_t CountAllocations(const std::function<void()>& work)
@@ -129,6 +132,7 @@ int main(int argc, char** argv)
     if (const auto selection = Testing::CasesForProcessesOfTheirOwn(); !selection.cases.empty()) {
         return Testing::RunEachInAProcessOfItsOwn(selection, arguments);
     }
+    Testing::WatchTheCase(GTEST_FLAG_GET(filter));
     testing::UnitTest::GetInstance()->listeners().Append(new Testing::LogPrinter);
     Host::Log::SetSink(Testing::RecordLine);
     Host::Journal::SetSink(Testing::RecordCall);

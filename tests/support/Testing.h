@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,19 @@ std::vector<std::string> Calls(std::string_view prefix = "");
 // Empties both records.
 void ForgetHistory();
 
-// Waits until the condition holds. False only after a time that no healthy run needs.
-bool Eventually(const std::function<bool()>& condition);
+// Waits until the condition holds. Fails, saying how long it waited, only after a time that no healthy run
+// needs, and well inside the case's time limit.
+testing::AssertionResult Eventually(const std::function<bool()>& condition);
+
+// The condition that the future has its value, for Eventually.
+template <typename Future>
+std::function<bool()> Ready(const Future& future)
+{
+    return [&future] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+}
+// A future that is gone before the wait would leave it nothing to read.
+template <typename Future>
+std::function<bool()> Ready(const Future&& future) = delete;
 
 // How often the calling thread allocates while `work` runs. Debug logging and the journal are off meanwhile.
 size_t CountAllocations(const std::function<void()>& work);

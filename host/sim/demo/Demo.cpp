@@ -34,7 +34,7 @@ public:
     bool WaitFor(const char* who, int lines)
     {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, 30s, [&] { return m_counts[who] >= lines; });
+        return m_changed.wait_for(lock, 10s, [&] { return m_counts[who] >= lines; });
     }
 
     int Count(const char* who)

@@ -6,12 +6,15 @@
 #include "framework/records/Geometry.h"
 #include "host/system/Phone.h"
 #include "host/vendor/data_table/TableBuilder.h"
+#include "tests/support/CaseTime.h"
 #include "tests/support/Testing.h"
 
 namespace {
 
 using Host::TableBuilder;
+using Testing::Eventually;
 using Testing::Logged;
+using Testing::Ready;
 using VmKiv::CaptureNumCalc;
 
 constexpr uint32_t kSceneMode = 0xC0000001;
@@ -20,6 +23,8 @@ constexpr int kUsable = 2936012;
 constexpr int kIon = 409600;
 // With 1000000 KB free and 250000 KB for each.
 constexpr uint32_t kFourCaptures = 0x00640004;
+// What the test reads when no report comes: no count of captures that the calculator sends.
+constexpr uint32_t kNoReport = 0xFFFFFFFF;
 
 TableBuilder Scene(int32_t mode)
 {
@@ -61,7 +66,10 @@ protected:
     uint32_t NextReport()
     {
         std::unique_lock lock(m_mutex);
-        m_reported.wait(lock, [this] { return !m_reports.empty(); });
+        if (!m_reported.wait_until(lock, Testing::WaitDeadline(), [this] { return !m_reports.empty(); })) {
+            ADD_FAILURE() << "no status report came";
+            return kNoReport;
+        }
         const uint32_t value = m_reports.front();
         m_reports.pop_front();
         return value;
@@ -266,6 +274,7 @@ TEST_F(CaptureCount, TriggersNeverWaitForAReportButUnregisteringDoes)
         return reportEnded;
     });
     release.set_value();
+    ASSERT_TRUE(Eventually(Ready(unregistered)));
     EXPECT_TRUE(unregistered.get());
 
     calc->UnInit();

@@ -58,8 +58,8 @@ void PassBy(Moment moment)
 // hold, so a reading before the moment proves that the condition held too early.
 testing::AssertionResult HoldsFrom(Moment moment, const std::function<bool()>& condition)
 {
-    if (!Eventually(condition)) {
-        return testing::AssertionFailure() << "never holds";
+    if (auto held = Eventually(condition); !held) {
+        return held;
     }
     if (const auto early = moment - Now(); early > 0ns) {
         return testing::AssertionFailure()

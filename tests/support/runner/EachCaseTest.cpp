@@ -598,10 +598,35 @@ TEST_F(EachCase, ACaseThatRunsPastTheTimeLimitIsEndedWithWhatItStartedAndTheRunG
 
     EXPECT_EQ(ExitStatus(run), 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] Sample.Hangs, timed out after 0.5 s"));
+    // It has begun to show where it stands.
+    EXPECT_THAT(run.output, HasSubstr("[  TIMEOUT ] Sample.Hangs has run for"));
     EXPECT_THAT(run.output, HasSubstr("[       OK ] Later.First"));
     EXPECT_THAT(run.output, HasSubstr("[  FAILED  ] 1 test, listed below:\n[  FAILED  ] Sample.Hangs\n"));
     ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
     EXPECT_TRUE(fs::is_empty(Temporary())) << "the ended case left files behind";
+}
+
+// As under ctest, which starts each case by itself.
+TEST_F(EachCase, ACaseThatRunsOutOfTimeShowsWhereEachOfItsThreadsStandsAndEnds)
+{
+    const Ended run = Sample({"--gtest_filter=Sample.Hangs"}, {"KIV_TEST_TIMEOUT=3"});
+    if (run.output.find("This build has no debugger") != std::string::npos) {
+        GTEST_SKIP() << "gdb is not installed";
+    }
+
+    EXPECT_EQ(ExitStatus(run), 124) << run.output;
+    EXPECT_THAT(run.output,
+                HasSubstr("\n[  TIMEOUT ] Sample.Hangs has run for 2.5 s of its limit of 3 s. Where "
+                          "each of its threads stands:\n"));
+    // The case's own two threads, and the one that shows them.
+    EXPECT_THAT(run.output, HasSubstr("\nThread 3 "));
+    EXPECT_THAT(run.output, Not(HasSubstr("\nThread 4 ")));
+    EXPECT_THAT(run.output,
+                testing::ContainsRegex(" in TestBody \\(\\) at [^ ]*/SampleCases\\.cpp:[0-9]+\n"));
+    EXPECT_THAT(run.output,
+                testing::ContainsRegex(" in WaitForGood \\(\\) at [^ ]*/SampleCases\\.cpp:[0-9]+\n"));
+    EXPECT_THAT(run.output, testing::EndsWith("\n[  TIMEOUT ] Sample.Hangs is ended.\n"));
+    ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
 }
 
 TEST_F(EachCase, FailFastSkipsWhatFollowsTheFirstFailureAsOneGtestProcessDoes)

@@ -54,6 +54,7 @@ TEST(BufferPool, AGetWaitsForAPutBackOrItsTimeout)
         EXPECT_GE(steady_clock::now() - start, 20ms);
 
         pool.PutBuffer(only);
+        ASSERT_TRUE(Testing::Eventually(Testing::Ready(waiter))) << timeout;
         EXPECT_EQ(waiter.get(), only) << timeout;
     }
     EXPECT_EQ(CountLogged("W PostProcBufferPool: GetBuffer: get buffer timeout"), 3U);

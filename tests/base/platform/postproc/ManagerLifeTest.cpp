@@ -329,14 +329,15 @@ TEST_F(ManagerLife, ItsEndWaitsForAFrameworkThreadThatIsInside)
         leave.get_future().wait();
     });
     std::thread framework([] { Route(GetThumbnail()); });
-    entered.get_future().wait();
+    const auto inside = entered.get_future();
+    ASSERT_TRUE(Eventually(Ready(inside)));
 
     auto end = std::async(std::launch::async, [this] { manager.reset(); });
     // The end has begun once new calls are turned away.
     EXPECT_TRUE(Eventually([] { return GetThumbnail() == nullptr; }));
     EXPECT_FALSE(Logged("UnInit"));
     leave.set_value();
-    end.get();
+    EXPECT_TRUE(Eventually(Ready(end)));
     EXPECT_TRUE(Logged("return precapture buffer done."));
     framework.join();
 }

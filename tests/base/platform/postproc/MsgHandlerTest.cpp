@@ -31,7 +31,8 @@ protected:
             release.get_future().wait();
             ran += '*';
         });
-        m_occupied.get_future().wait();
+        const auto occupied = m_occupied.get_future();
+        ASSERT_TRUE(Testing::Eventually(Testing::Ready(occupied)));
     }
 
     std::string ran;

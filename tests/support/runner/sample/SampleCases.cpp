@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -70,21 +71,25 @@ TEST_F(Sample, RunsOnceInItsProcess)
     EXPECT_EQ(++runs, 1);
 }
 
-// Waits for good, and so does the process that it starts, until the case ends.
+void WaitForGood()
+{
+    for (;;) {
+        pause();
+    }
+}
+
+// Waits for good, and so do a thread and a process that it starts, until the case ends.
 TEST_F(Sample, Hangs)
 {
+    std::thread(WaitForGood).detach();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         Note("Sample.Hangs.child");
-        for (;;) {
-            pause();
-        }
+        WaitForGood();
     }
-    for (;;) {
-        pause();
-    }
+    WaitForGood();
 }
 
 // Fails after printing more than a pipe holds.
