@@ -7,12 +7,6 @@ namespace Testing {
 
 using Kiv::Adapter::Common::KIVProxy;
 
-size_t Output::WrittenBytes() const
-{
-    const size_t last = m_bytes.find_last_not_of(kUnwritten);
-    return last != std::string::npos ? last + 1 : 0;
-}
-
 DeviceBase& DeviceTest::Device()
 {
     if (m_device == nullptr) {
@@ -41,17 +35,17 @@ void DeviceTest::GiveCapabilities(const Host::TableBuilder& table, int32_t camer
 }
 
 void DeviceTest::ExpectAnswer(const Operation& operation, DeviceBase& device, ZqCamera::Frame* frame,
-                              const Answer& answer)
+                              const Response& response)
 {
     SCOPED_TRACE(operation.text);
     ForgetHistory();
     Output out;
-    EXPECT_EQ(operation.call(device, frame, out), answer.result);
-    EXPECT_EQ(out.WrittenBytes() > 0, answer.writesOutput);
-    if (answer.logged != nullptr) {
-        EXPECT_TRUE(Logged(answer.logged)) << testing::PrintToString(LogLines());
+    EXPECT_EQ(operation.call(device, frame, out), response.result);
+    EXPECT_EQ(out.WrittenBytes() > 0, response.writesOutput);
+    if (response.logged != nullptr) {
+        EXPECT_TRUE(Logged(response.logged)) << testing::PrintToString(LogLines());
     }
-    if (answer.quiet) {
+    if (response.quiet) {
         EXPECT_THAT(LogLines(), testing::IsEmpty());
     }
 }

@@ -9,41 +9,16 @@
 #include "Log.h"
 #include "framework/DeviceBase.h"
 #include "host/vendor/data_table/TableBuilder.h"
+#include "tests/support/FixedAnswers.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/Testing.h"
+
+// The framework's factory-test item. The device never looks into one, so a list of them needs no fields.
+struct fmd_info_t {};
 
 namespace Testing {
 
 using ZqCamera::DeviceBase;
-
-// Passes for an output of any type, by pointer or by reference, and shows how far it was written.
-class Output {
-public:
-    template <typename T>
-    T& As()
-    {
-        static_assert(sizeof(T) <= kBytes);
-        return *reinterpret_cast<T*>(m_bytes.data());
-    }
-    template <typename T, typename = std::enable_if_t<!std::is_pointer_v<T>>>
-    operator T&()
-    {
-        return *reinterpret_cast<T*>(m_bytes.data());
-    }
-    template <typename T>
-    operator T*()
-    {
-        return static_cast<T*>(static_cast<void*>(m_bytes.data()));
-    }
-
-    // The offset behind the last byte that has changed.
-    size_t WrittenBytes() const;
-
-private:
-    static constexpr size_t kBytes = 128 << 10;
-    static constexpr char kUnwritten = '\xA5';
-    std::string m_bytes = std::string(kBytes, kUnwritten);
-};
 
 // A call of the device that may use `frame` and `out`. One without a result answers 0.
 struct Operation {
@@ -73,18 +48,19 @@ double ResultOf(Call call)
     }}
 // clang-format on
 
-struct Answer {
+// How an operation responds when it lacks one thing.
+struct Response {
     double result = -1;
     const char* logged = nullptr;  // part of a line, if one is expected
     bool writesOutput = false;
     bool quiet = false;  // logs nothing at all
 };
 
-// What an operation answers when it lacks one thing.
+// What it does without a frame, without a function table, and on a frame without metadata.
 struct Answers {
-    Answer noFrame;
-    Answer noFunctions;
-    Answer noMetadata;
+    Response noFrame;
+    Response noFunctions;
+    Response noMetadata;
 };
 
 class DeviceTest : public testing::Test {
@@ -105,7 +81,7 @@ protected:
     // Runs the operation with a null frame, with an empty function table, and on a frame without metadata.
     void Sweep(const Operation& operation, const Answers& answers = {});
     void ExpectAnswer(const Operation& operation, DeviceBase& device, ZqCamera::Frame* frame,
-                      const Answer& answer);
+                      const Response& response);
 
     // The query hands out this value from a frame that holds nothing else, and writes nothing beyond it.
     template <typename Out, typename T>

@@ -77,11 +77,11 @@ TEST_F(ColorParameters, EachRecordGivesItsOwnWords)
 
 TEST_F(ColorParameters, SurviveANullFrameAnEmptyTableAndEmptyMetadata)
 {
-    const Answer guard{-1, "frame == nullptr is true, return -1!"};
-    const Answer noResolver{-1, "() GetTagEnum is nullptr!"};
-    const Answer nullResolver{-1, "()  getTagEnum is NULL frame !"};
-    const Answer noMatrix{-1, " chirationalCCM is nullptr."};
-    const Answer noCurve{-1, "GetIPEGamma() IPEGammaPreOutput is nullptr("};
+    const Response guard{-1, "frame == nullptr is true, return -1!"};
+    const Response noResolver{-1, "() GetTagEnum is nullptr!"};
+    const Response nullResolver{-1, "()  getTagEnum is NULL frame !"};
+    const Response noMatrix{-1, " chirationalCCM is nullptr."};
+    const Response noCurve{-1, "GetIPEGamma() IPEGammaPreOutput is nullptr("};
 
     Sweep(OPERATION(getCCMatrix(frame, &out.As<int>(), 9, 0)), {guard, noMatrix, noMatrix});
     Sweep(OPERATION(getIPECC13(frame, out, 0)), {guard, noMatrix, noMatrix});

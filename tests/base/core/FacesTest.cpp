@@ -251,10 +251,10 @@ TEST_F(Faces, TheMaskResultIsPublishedWhole)
 
 TEST_F(Faces, EachQuerySaysWhatItLacks)
 {
-    constexpr Answer kNoFrame{-1, "()  frame is NULL frame !"};
-    constexpr Answer kNoResolver{-1, "()  getTagEnum is NULL frame !"};
-    constexpr Answer kNeither{-1, "()  frame or getTagEnum is NULL frame !"};
-    constexpr Answer kNoRectangles{-1, "GetFaceRectInfo() faceRect  is NULL!"};
+    constexpr Response kNoFrame{-1, "()  frame is NULL frame !"};
+    constexpr Response kNoResolver{-1, "()  getTagEnum is NULL frame !"};
+    constexpr Response kNeither{-1, "()  frame or getTagEnum is NULL frame !"};
+    constexpr Response kNoRectangles{-1, "GetFaceRectInfo() faceRect  is NULL!"};
     Sweep(OPERATION(getFaceCount(frame, out)),
           {{-1, "frame == nullptr"}, kNoResolver, {-1, "pFaceROIInfo == nullptr is true"}});
     Sweep(OPERATION(getFaceInfo(frame, out)), {kNoFrame, kNoResolver, {0, "pFaceROIInfo == nullptr,", true}});

@@ -66,9 +66,9 @@ TEST_F(LensShading, MeshesTakeTheMapSizeAndPatternOfTheirCamera)
 
 TEST_F(LensShading, MeshesAreLeftAloneWithoutAMapOrASize)
 {
-    const Answer guard{-1, "frame == nullptr is true"};
-    const Answer noMap{0, "W DeviceBase: getLSCParam: lscTable == nullptr"};
-    const Answer mapGuard{-1, "lscTable == nullptr is true"};
+    const Response guard{-1, "frame == nullptr is true"};
+    const Response noMap{0, "W DeviceBase: getLSCParam: lscTable == nullptr"};
+    const Response mapGuard{-1, "lscTable == nullptr is true"};
     Sweep(OPERATION(getLSCParam(frame, out, 0, 0)), {guard, noMap, noMap});
     Sweep(OPERATION(getLSCParam(frame, out, 0, kCrop, 0)), {guard, mapGuard, mapGuard});
 

@@ -133,7 +133,7 @@ TEST_F(Ois, EveryFailedNvCallIsReported)
     const struct {
         std::string failing;
         const Operation& operation;
-        Answer answer;
+        Response answer;
     } cases[] = {
         {"Nv.write(359", write, {1, "OisCalibIpp: OIS OT2 Result write to NV failed"}},
         {"Nv.read(359", write, {1, "OisCalibIpp: OIS OT2 Result read from NV failed!"}},

@@ -560,10 +560,10 @@ TEST_F(QueriesTest, AMissingOutputOrAnIndexOutOfRangeIsRefused)
 // The operations that write, call the host, or read several values. The test HAL lends no focus functions.
 TEST_F(QueriesTest, TheOthersSurviveWhateverIsMissing)
 {
-    const Answer no{0};
-    const Answer done{0};
-    const Answer filled{.result = 0, .writesOutput = true};
-    const Answer zeroed{.writesOutput = true};
+    const Response no{0};
+    const Response done{0};
+    const Response filled{.result = 0, .writesOutput = true};
+    const Response zeroed{.writesOutput = true};
 
     Sweep(OP(SetIso(frame, 100, 0, 0)), {{-1, "frame == nullptr"}, done, done});
     Sweep(OP(SetActualExposure(frame, 100, 0, 0)), {{-1, "frame == nullptr"}, done, done});

@@ -52,12 +52,12 @@ TEST_F(RawParameters, PlainValuesAreCopiedFromTheirTags)
 
 TEST_F(RawParameters, SurviveANullFrameAnEmptyTableAndEmptyMetadata)
 {
-    const Answer guard{-1, "frame == nullptr is true, return -1!"};
-    const Answer noResolver{-1, "() GetTagEnum is nullptr!"};
-    const Answer noLevels{-1, "getBlackLevel black_level is nullptr."};
-    const Answer noWhite{-1, "white_Level is nullptr."};
-    const Answer defaultWidth{-1, "BitWidth() bppValue ptr is nullptr, use default rawWidth", true};
-    const Answer ofTheFrame{0, nullptr, true};
+    const Response guard{-1, "frame == nullptr is true, return -1!"};
+    const Response noResolver{-1, "() GetTagEnum is nullptr!"};
+    const Response noLevels{-1, "getBlackLevel black_level is nullptr."};
+    const Response noWhite{-1, "white_Level is nullptr."};
+    const Response defaultWidth{-1, "BitWidth() bppValue ptr is nullptr, use default rawWidth", true};
+    const Response ofTheFrame{0, nullptr, true};
 
     Sweep(OPERATION(getBayerPattern(frame, out, 0)), {guard,
                                                       {-1, "m_customEntry.GetTagEnum == nullptr"},

@@ -2,13 +2,11 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
-#include <optional>
 #include <string>
-#include <type_traits>
 
 #include "base/frame/EventCallbackImpl.h"
 #include "base/frame/EventRecords.h"
-#include "tests/support/TestFrame.h"
+#include "tests/support/FixedAnswers.h"
 #include "tests/support/Testing.h"
 
 namespace {
@@ -286,196 +284,118 @@ const Report kReports[] = {
     {CALL(NotifySinkComplete, 5, 7), 0x2005, 0, 0, 0, {5, 7}, kAsync, "SendEvent NotifySinkComplete failed"},
 };
 
-// What the operations that this platform has no use for are offered: what a working one would send from,
-// filled so that a write into it shows. A null offer keeps the objects and references and drops the pointers.
-constexpr int kCount = 3;
-constexpr size_t kRecordSize = 64;
-
-struct Offer {
-    ZqCamera::Frame* frame;
-    uint8_t* bytes;
-    int* ints;
-    uint32_t* words;
-    uint8_t* record;  // any of the framework's records that the adapter never looks into
-    const char* text;
-    uint8_t* referenced;  // the same, for a parameter that is a reference
-    std::vector<uint8_t> report{9, 8, 7};
-    std::string first = "first";
-    std::string second = "second";
-    vdh_warp_info warp = CountingRecord<vdh_warp_info, uint64_t>(1);
-    vdh_warp_roi roi = CountingRecord<vdh_warp_roi, uint32_t>(20);
-    eis_sensor_crop_region crop = CountingRecord<eis_sensor_crop_region, uint32_t>(30);
-
-    template <typename T>
-    T* As() const
-    {
-        return reinterpret_cast<T*>(record);
-    }
-    template <typename T>
-    T& Ref() const
-    {
-        return *reinterpret_cast<T*>(referenced);
-    }
-};
-
-// Everything in an offer that an operation could write to, byte for byte.
-std::string Image(const Offer& offer)
-{
-    std::string image;
-    const auto add = [&image](const void* data, size_t size) {
-        if (data != nullptr) {
-            image.append(static_cast<const char*>(data), size);
-        }
-        image += '|';
-    };
-    add(offer.bytes, kCount);
-    add(offer.ints, kCount * sizeof(int));
-    add(offer.words, kCount * sizeof(uint32_t));
-    add(offer.record, kRecordSize);
-    add(offer.referenced, kRecordSize);
-    add(offer.report.data(), offer.report.size());
-    add(offer.first.data(), offer.first.size());
-    add(offer.second.data(), offer.second.size());
-    add(&offer.crop, sizeof(offer.crop));
-    return image;
-}
-
-// Nothing, or the number that an operation gave back.
-using Answer = std::optional<int>;
-constexpr Answer kNothing;
-
-template <typename Call>
-Answer AnswerOf(Call call)
-{
-    if constexpr (std::is_void_v<std::invoke_result_t<Call>>) {
-        call();
-        return kNothing;
-    } else {
-        return call();
-    }
-}
-
-struct Ignored {
-    int slot;
-    const char* name;
-    Answer (*call)(ZqCamera::EventCallback&, Offer&);
-};
-
-#define IGNORED(slot, operation, ...)                                                                        \
-    {                                                                                                        \
-        slot, #operation, [](ZqCamera::EventCallback& callback, [[maybe_unused]] Offer& in) {                \
-            return AnswerOf([&] { return callback.operation(__VA_ARGS__); });                                \
-        }                                                                                                    \
-    }
-
-struct FixedResult {
-    Answer answer;
-    std::vector<Ignored> operations;
-};
-
-const FixedResult kFixedResults[] = {
+// The operations that this platform has no use for, by slot.
+const FixedGroup<ZqCamera::EventCallback> kUnused[] = {
     {kNothing,
      {
-         IGNORED(2, NotifyFaceInfo, in.frame, in.As<zqFaceInfo>(), in.As<tagPtFaceInformation>(), kCount, 4U,
-                 5U, in.As<EyeInfo>()),
-         IGNORED(3, notifyFaceInfoToIsp, in.frame, in.As<zqFaceInfo>(), kCount, 4U, 5U),
-         IGNORED(4, notifyCompositionAssistantInfo, in.As<tagCompositionAssistantTargetStrategy>()),
-         IGNORED(5, notifyFairLightValidFace, in.frame, in.As<tagFairLightValidFace>()),
-         IGNORED(6, notifySwingTestResult, in.frame, 1, 0.5F, 1.5F, 2.5F, 3.5F),
-         IGNORED(7, notifyMoreLandMarks, in.frame, in.As<zqa_more_landmarks>()),
-         IGNORED(8, notifyFaceAttr, in.frame, in.As<ZqFaceAttrInfo>()),
-         IGNORED(9, notifyVideoMusicTags, in.As<MusicTagInfo>(), kCount),
-         IGNORED(10, notifyColorRsvRGBInfo, in.frame, in.ints, kCount),
-         IGNORED(11, notifyError, -22),
-         IGNORED(12, notifyTargetTrackingInfo, in.frame, in.words, in.words, in.words, in.words),
-         IGNORED(13, notifyAutoZoomInfo, in.frame, 1, 2, 3, 4U, 5U),
-         IGNORED(14, notifyDualAbnormal, in.frame, 1),
-         IGNORED(15, notifyTofAbnormal, in.frame, 1),
-         IGNORED(16, notifyHdrResult, in.frame, 1),
-         IGNORED(17, notifyFrameLum, in.frame, 85),
-         IGNORED(18, notifyAFResult, 1, 2, 3),
-         IGNORED(19, notifyAEPreCaptureTrigger, 1, 2),
-         IGNORED(20, notifyNeedReddishBlackCorrect, 1, -1),
-         IGNORED(21, notifyCaptureNeedFlash, true),
-         IGNORED(22, notifyFocusDoneTime, kLong),
-         IGNORED(23, notifyDcValidationResult, 1, 2),
-         IGNORED(24, notifyStopPostProc),
-         IGNORED(25, notifyApertureRefocus, 1),
-         IGNORED(26, notifySlowShutterCaptureTime, 1, true),
-         IGNORED(27, notifySlowShutterSimpleExpoTime, 1),
-         IGNORED(28, notifySlowShutterPreviewStarted, 1, true),
-         IGNORED(29, notifyAfContrastResult, 1),
-         IGNORED(30, notifyNeedFlashLcd, true),
-         IGNORED(31, notifyLowCaptureState, 1),
-         IGNORED(34, notifyDepthCalibData, in.record, static_cast<int>(kRecordSize)),
-         IGNORED(35, notifyCurrentPPAlgoIds, in.bytes, kCount),
-         IGNORED(40, NotifyFirstMMISpecTest, in.frame, in.bytes, kCount),
-         IGNORED(41, NotifySecondMMISpecTest, in.frame, in.bytes, kCount),
-         IGNORED(42, notifyWiredSyncTest, in.frame, 1),
-         IGNORED(43, notifyVideoBokehFocusArea, in.As<tagVideoBokehFocusArea>()),
-         IGNORED(44, notifyDisableLaserInCapture, 1),
-         IGNORED(45, notifyWarpGrid, in.warp, 1U, 2U, kLong, 3U),
-         IGNORED(46, notifyWarpGrid, in.warp, in.roi, 1U, 2U, kLong, 3U),
-         IGNORED(47, notifySensorCropRegion, in.crop),
-         IGNORED(48, notifyMakeUpAbnormal, in.frame, 1),
-         IGNORED(50, notifyFlashCalibrationStateResult, 1),
-         IGNORED(51, notifyPRReadyResult, 1),
-         IGNORED(52, notifySDResult, in.record),
-         IGNORED(53, notifyICSDResult, in.record),
-         IGNORED(54, notifyFRResult, in.record),
-         IGNORED(57, notifyMultiModeRecommendation, in.ints),
-         IGNORED(60, notifySensorHdrResult, 1),
-         IGNORED(61, notifyCropOffsetInfo, in.As<_cropOffsetInfo>()),
-         IGNORED(64, notifyIrTemperatureCompensate, in.frame, 1, 2),
-         IGNORED(65, notifyIrWarpXYUpdate),
-         IGNORED(66, notifyIrFalshSequence, in.As<ZqIRSensorFlashParams>()),
-         IGNORED(67, notifyFaceAttribute, in.text),
-         IGNORED(68, notifySmartZoomRegion, 1, 2, 3, 4),
-         IGNORED(69, notifySmartZoomTarget, 1, 2, 3, 4, 5),
-         IGNORED(70, notifySmartZoomCropRegion, kCount, in.ints),
-         IGNORED(71, notifyTrackingManualRegion, 1, 2, 3, 4, 5),
-         IGNORED(72, notifyFaceDistance, true),
-         IGNORED(73, notifyAutoCalibrationDmdInfo, in.As<sl_auth_dmd_info>(), in.text),
-         IGNORED(74, notifyIrAssistantInfo, in.frame),
-         IGNORED(75, norifyIrAutoCalibrationStatus, IppIrSelfCalibrationStatus{1}, in.report),
-         IGNORED(76, notifyPreviewWarpGrid, in.warp),
-         IGNORED(77, NotifyPreviewDistortWarpGrid, in.warp),
-         IGNORED(84, notifyIrTofDistance, 300),
-         IGNORED(85, notifyIrReportInfo, in.report),
-         IGNORED(86, notifyZoomCorrection, 1, 2U),
-         IGNORED(87, NotifyVideoStabGpuInfo, in.As<VideoStabGPU>()),
-         IGNORED(88, notifyDmdInfo, 1, in.first),
-         IGNORED(89, notifyTofRepairPdCurrentError, 1),
-         IGNORED(90, notifyTofCurrentModeAndFps, 1U, 30U, kLong),
-         IGNORED(91, notifyTofLatinCheckResult, 1),
-         IGNORED(92, notifyBLIEInfo, in.record, kRecordSize),
-         IGNORED(93, NotifyTimelapsePreviewType, 1),
-         IGNORED(94, NotifyTimelapseCapInterval, 1),
-         IGNORED(95, NotifyTimelapseTryAEDone, 1),
-         IGNORED(96, NotifyTimelapseTryAEHint, 1),
-         IGNORED(97, NotifyFrameROI, FrameROI{}),
-         IGNORED(98, NotifyTrackingRectForAF, in.Ref<TrackingRoiForAF>(), 1, 2),
-         IGNORED(99, NotifyTrackingResult, in.ints, kCount),
-         IGNORED(100, NotifyTrackingCropRegion, 1, 2, 3, 4),
-         IGNORED(101, NotifyStoryModeStatus, 1),
-         IGNORED(102, notifyTofCecCalibResult, 1),
-         IGNORED(103, notifyCircleFlashReduceBright, 1),
-         IGNORED(104, NotifyIsDarkScene, 1),
-         IGNORED(105, NotifyEisCropRegionwithTime, PreviewEisInfo{}),
-         IGNORED(106, NotifyLandMarkAndSkinMaskInfo, in.As<ZqFaceLandMarkAndMaskInfo>(), kCount),
-         IGNORED(107, NotifyDfxDumpError, TErrorEventType{1}, in.first, in.second),
-         IGNORED(108, NotifyLiveVideoRslt, in.As<TLiveVideoResult>()),
-         IGNORED(109, NotifyVideoDebugInfo, in.Ref<vid_debug_info_t>()),
-         IGNORED(110, NotifySuperVideoStatus, 1),
+         // slot 2 on
+         FIXED(NotifyFaceInfo(in.frame, in.out, in.out, in.n, in.n, in.n, in.out)),
+         FIXED(notifyFaceInfoToIsp(in.frame, in.out, in.n, in.n, in.n)),
+         FIXED(notifyCompositionAssistantInfo(in.out)),
+         FIXED(notifyFairLightValidFace(in.frame, in.out)),
+         FIXED(notifySwingTestResult(in.frame, in.n, in.n, in.n, in.n, in.n)),
+         FIXED(notifyMoreLandMarks(in.frame, in.out)),
+         FIXED(notifyFaceAttr(in.frame, in.out)),
+         FIXED(notifyVideoMusicTags(in.out, in.n)),
+         FIXED(notifyColorRsvRGBInfo(in.frame, in.out, in.n)),
+         FIXED(notifyError(in.n)),
+         FIXED(notifyTargetTrackingInfo(in.frame, in.out, in.out, in.out, in.out)),
+         FIXED(notifyAutoZoomInfo(in.frame, in.n, in.n, in.n, in.n, in.n)),
+         FIXED(notifyDualAbnormal(in.frame, in.n)),
+         FIXED(notifyTofAbnormal(in.frame, in.n)),
+         FIXED(notifyHdrResult(in.frame, in.n)),
+         FIXED(notifyFrameLum(in.frame, in.n)),
+         FIXED(notifyAFResult(in.n, in.n, in.n)),
+         FIXED(notifyAEPreCaptureTrigger(in.n, in.n)),
+         FIXED(notifyNeedReddishBlackCorrect(in.n, in.n)),
+         FIXED(notifyCaptureNeedFlash(in.n)),
+         FIXED(notifyFocusDoneTime(in.n)),
+         FIXED(notifyDcValidationResult(in.n, in.n)),
+         FIXED(notifyStopPostProc()),
+         FIXED(notifyApertureRefocus(in.n)),
+         FIXED(notifySlowShutterCaptureTime(in.n, in.n)),
+         FIXED(notifySlowShutterSimpleExpoTime(in.n)),
+         FIXED(notifySlowShutterPreviewStarted(in.n, in.n)),
+         FIXED(notifyAfContrastResult(in.n)),
+         FIXED(notifyNeedFlashLcd(in.n)),
+         FIXED(notifyLowCaptureState(in.n)),
+         // slot 34 on
+         FIXED(notifyDepthCalibData(in.out, in.n)),
+         FIXED(notifyCurrentPPAlgoIds(in.out, in.n)),
+         // slot 40 on
+         FIXED(NotifyFirstMMISpecTest(in.frame, in.out, in.n)),
+         FIXED(NotifySecondMMISpecTest(in.frame, in.out, in.n)),
+         FIXED(notifyWiredSyncTest(in.frame, in.n)),
+         FIXED(notifyVideoBokehFocusArea(in.out)),
+         FIXED(notifyDisableLaserInCapture(in.n)),
+         FIXED(notifyWarpGrid(in.out, in.n, in.n, in.n, in.n)),
+         FIXED(notifyWarpGrid(in.out, in.out, in.n, in.n, in.n, in.n)),
+         FIXED(notifySensorCropRegion(in.out)),
+         FIXED(notifyMakeUpAbnormal(in.frame, in.n)),
+         // slot 50 on
+         FIXED(notifyFlashCalibrationStateResult(in.n)),
+         FIXED(notifyPRReadyResult(in.n)),
+         FIXED(notifySDResult(in.out)),
+         FIXED(notifyICSDResult(in.out)),
+         FIXED(notifyFRResult(in.out)),
+         // slot 57 on
+         FIXED(notifyMultiModeRecommendation(in.out)),
+         // slot 60 on
+         FIXED(notifySensorHdrResult(in.n)),
+         FIXED(notifyCropOffsetInfo(in.out)),
+         // slot 64 on
+         FIXED(notifyIrTemperatureCompensate(in.frame, in.n, in.n)),
+         FIXED(notifyIrWarpXYUpdate()),
+         FIXED(notifyIrFalshSequence(in.out)),
+         FIXED(notifyFaceAttribute(in.out)),
+         FIXED(notifySmartZoomRegion(in.n, in.n, in.n, in.n)),
+         FIXED(notifySmartZoomTarget(in.n, in.n, in.n, in.n, in.n)),
+         FIXED(notifySmartZoomCropRegion(in.n, in.out)),
+         FIXED(notifyTrackingManualRegion(in.n, in.n, in.n, in.n, in.n)),
+         FIXED(notifyFaceDistance(in.n)),
+         FIXED(notifyAutoCalibrationDmdInfo(in.out, in.out)),
+         FIXED(notifyIrAssistantInfo(in.frame)),
+         FIXED(norifyIrAutoCalibrationStatus(in.n, in.bytes)),
+         FIXED(notifyPreviewWarpGrid(in.out)),
+         FIXED(NotifyPreviewDistortWarpGrid(in.out)),
+         // slot 84 on
+         FIXED(notifyIrTofDistance(in.n)),
+         FIXED(notifyIrReportInfo(in.bytes)),
+         FIXED(notifyZoomCorrection(in.n, in.n)),
+         FIXED(NotifyVideoStabGpuInfo(in.out)),
+         FIXED(notifyDmdInfo(in.n, in.text)),
+         FIXED(notifyTofRepairPdCurrentError(in.n)),
+         FIXED(notifyTofCurrentModeAndFps(in.n, in.n, in.n)),
+         FIXED(notifyTofLatinCheckResult(in.n)),
+         FIXED(notifyBLIEInfo(in.out, in.n)),
+         FIXED(NotifyTimelapsePreviewType(in.n)),
+         FIXED(NotifyTimelapseCapInterval(in.n)),
+         FIXED(NotifyTimelapseTryAEDone(in.n)),
+         FIXED(NotifyTimelapseTryAEHint(in.n)),
+         FIXED(NotifyFrameROI(in.out)),
+         FIXED(NotifyTrackingRectForAF(in.out, in.n, in.n)),
+         FIXED(NotifyTrackingResult(in.out, in.n)),
+         FIXED(NotifyTrackingCropRegion(in.n, in.n, in.n, in.n)),
+         FIXED(NotifyStoryModeStatus(in.n)),
+         FIXED(notifyTofCecCalibResult(in.n)),
+         FIXED(notifyCircleFlashReduceBright(in.n)),
+         FIXED(NotifyIsDarkScene(in.n)),
+         FIXED(NotifyEisCropRegionwithTime(in.out)),
+         FIXED(NotifyLandMarkAndSkinMaskInfo(in.out, in.n)),
+         FIXED(NotifyDfxDumpError(in.n, in.text, in.text)),
+         FIXED(NotifyLiveVideoRslt(in.out)),
+         FIXED(NotifyVideoDebugInfo(in.out)),
+         FIXED(NotifySuperVideoStatus(in.n)),
      }},
-    {0,
+    {Int32(0),
      {
-         IGNORED(78, notifyTofEyeSafeCurrentCalibResult, in.As<Duvo_ES_SkinSafeResult>()),
-         IGNORED(79, notifyPMDEyeSafeCurrentCalibResult, in.As<PmdEyeSafeResult>()),
-         IGNORED(80, notifyTofEyeSafeModuleType, 1),
-         IGNORED(81, NotifyBLCCalibReportResult, in.As<BLCCalibReportResult>()),
-         IGNORED(82, NotifyBLCCalibTeleReportResult, in.As<BLCCalibTeleReportResult>()),
-         IGNORED(83, NotifyBLCCalibCurTestItemFinish, 1),
+         // slot 78 on
+         FIXED(notifyTofEyeSafeCurrentCalibResult(in.out)),
+         FIXED(notifyPMDEyeSafeCurrentCalibResult(in.out)),
+         FIXED(notifyTofEyeSafeModuleType(in.n)),
+         FIXED(NotifyBLCCalibReportResult(in.out)),
+         FIXED(NotifyBLCCalibTeleReportResult(in.out)),
+         FIXED(NotifyBLCCalibCurTestItemFinish(in.n)),
      }},
 };
 
@@ -586,33 +506,11 @@ TEST_F(EventCallback, TheFaceCountIsCutToWhatTheRecordHolds)
     }
 }
 
-TEST_F(EventCallback, AnOperationWithAFixedResultGivesItAndSendsNothingWhateverItIsGiven)
+TEST_F(EventCallback, AnUnusedOperationGivesItsFixedAnswerSilentlyAndSendsNothing)
 {
-    TestFrame frame;
-    uint32_t words[kCount] = {10, 11, 12};
-    std::array<uint8_t, kRecordSize> record;
-    std::iota(record.begin(), record.end(), uint8_t{40});
-    Offer given{frame, bytes, ints, words, record.data(), "smile", record.data()};
-    Offer null{.referenced = record.data()};
-    ZqCamera::EventCallback& events = callback;
-
-    for (const auto& [answer, operations] : kFixedResults) {
-        for (const Ignored& operation : operations) {
-            for (Offer* offer : {&given, &null}) {
-                SCOPED_TRACE(testing::Message() << "slot " << operation.slot << " " << operation.name
-                                                << (offer == &null ? " with null pointers" : ""));
-                const std::string before = Image(*offer);
-                const size_t writes = frame.Writes().size();
-                client->events.clear();
-                ForgetHistory();
-                EXPECT_EQ(operation.call(events, *offer), answer);
-                EXPECT_THAT(client->events, IsEmpty());
-                EXPECT_THAT(LogLines(), IsEmpty());
-                EXPECT_EQ(frame.Writes().size(), writes);
-                EXPECT_EQ(Image(*offer), before);
-            }
-        }
-    }
+    ExpectFixedAnswers(callback, kUnused, [&] {
+        return Snapshot{{"events sent", std::to_string(client->events.size())}};
+    });
 }
 
 TEST(Event, KeepsItsOwnCopyOfTheScopeAndKnowsItsOwner)

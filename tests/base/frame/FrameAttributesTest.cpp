@@ -1,10 +1,10 @@
-#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
 #include <thread>
 
 #include "host/hal/FrameMaker.h"
+#include "tests/support/FixedAnswers.h"
 #include "tests/support/TestFrame.h"
 #include "tests/support/Testing.h"
 
@@ -32,13 +32,13 @@ struct Attribute {
 };
 
 // What a getter that writes an out-parameter returns as well: nothing, unless its row says.
-struct Answer {
+struct AlsoReturns {
     std::optional<int> result;
 };
-constexpr Answer kReturns0{0};
+constexpr AlsoReturns kReturns0{0};
 
 template <typename T, typename Getter>
-T Read(const char* name, Frame& frame, Getter get, Answer answer)
+T Read(const char* name, Frame& frame, Getter get, AlsoReturns returns)
 {
     if constexpr (std::is_invocable_v<Getter, Frame>) {
         return (frame.*get)();
@@ -55,9 +55,10 @@ T Read(const char* name, Frame& frame, Getter get, Answer answer)
         };
         if constexpr (std::is_void_v<decltype(call())>) {
             call();
-            EXPECT_FALSE(answer.result.has_value()) << name << " returns nothing, so its row gives no answer";
+            EXPECT_FALSE(returns.result.has_value())
+                << name << " returns nothing, so its row gives no answer";
         } else {
-            EXPECT_EQ(std::optional<int>(call()), answer.result) << name;
+            EXPECT_EQ(std::optional<int>(call()), returns.result) << name;
         }
         return value;
     }
@@ -65,22 +66,22 @@ T Read(const char* name, Frame& frame, Getter get, Answer answer)
 
 template <typename T, typename Getter>
 Attribute Number(const char* name, bool inherited, void (Frame::*set)(T), Getter get, int64_t initial = 0,
-                 Answer answer = {})
+                 AlsoReturns returns = {})
 {
     return {name, inherited, [set](Frame& frame) { (frame.*set)(static_cast<T>(1)); },
-            [=](Frame& frame) { return static_cast<int64_t>(Read<T>(name, frame, get, answer)); }, initial};
+            [=](Frame& frame) { return static_cast<int64_t>(Read<T>(name, frame, get, returns)); }, initial};
 }
 
 template <typename T, typename Getter>
-Attribute Number(const char* name, bool inherited, void (Frame::*set)(T), Getter get, Answer answer)
+Attribute Number(const char* name, bool inherited, void (Frame::*set)(T), Getter get, AlsoReturns returns)
 {
-    return Number(name, inherited, set, get, 0, answer);
+    return Number(name, inherited, set, get, 0, returns);
 }
 
 // Marks the last byte, which a short copy would lose.
 template <typename Parameter, typename Getter>
 Attribute Record(const char* name, bool inherited, void (Frame::*set)(Parameter), Getter get,
-                 Answer answer = {})
+                 AlsoReturns returns = {})
 {
     using T = std::remove_reference_t<Parameter>;
     static constexpr Kiv::Field<uint8_t> kLast{sizeof(T) - 1};
@@ -90,15 +91,15 @@ Attribute Record(const char* name, bool inherited, void (Frame::*set)(Parameter)
                 Kiv::MutableByteView::Of(value).Set(kLast, 1);
                 (frame.*set)(value);
             },
-            [=](Frame& frame) { return Kiv::ByteView::Of(Read<T>(name, frame, get, answer)).Get(kLast); }};
+            [=](Frame& frame) { return Kiv::ByteView::Of(Read<T>(name, frame, get, returns)).Get(kLast); }};
 }
 
 template <typename Getter>
 Attribute Text(const char* name, bool inherited, void (Frame::*set)(std::string), Getter get,
-               Answer answer = {})
+               AlsoReturns returns = {})
 {
     return {name, inherited, [set](Frame& frame) { (frame.*set)("x"); },
-            [=](Frame& frame) { return Read<std::string>(name, frame, get, answer).size(); }};
+            [=](Frame& frame) { return Read<std::string>(name, frame, get, returns).size(); }};
 }
 
 template <typename Getter>
@@ -215,187 +216,6 @@ TEST(FrameAttributes, EachHasItsDefaultAndAMemberOfItsOwnAndOnlySomeAreInherited
     }
 }
 
-// What an unsupported operation answers: its kind, and the number that it stands for.
-enum class Kind { kNothing, kInt32, kInt64, kSharedPointer, kMap };
-
-struct Fixed {
-    Kind kind;
-    int64_t value = 0;
-    bool operator==(const Fixed&) const = default;
-    friend void PrintTo(const Fixed& fixed, std::ostream* out)
-    {
-        constexpr const char* kKinds[] = {"nothing", "32-bit", "64-bit", "shared pointer", "map of"};
-        *out << kKinds[static_cast<int>(fixed.kind)] << ' ' << fixed.value;
-    }
-};
-
-template <typename Call>
-Fixed AnswerOf(Call call)
-{
-    using Result = decltype(call());
-    if constexpr (std::is_void_v<Result>) {
-        call();
-        return {Kind::kNothing};
-    } else if constexpr (std::is_pointer_v<Result>) {
-        static_assert(sizeof(Result) == 8);
-        return {Kind::kInt64, reinterpret_cast<intptr_t>(call())};
-    } else if constexpr (std::is_same_v<Result, FramePtr>) {
-        return {Kind::kSharedPointer, call() != nullptr};
-    } else if constexpr (requires(Result result) { result.size(); }) {
-        return {Kind::kMap, static_cast<int64_t>(call().size())};
-    } else {
-        static_assert(std::is_integral_v<Result> && (sizeof(Result) == 4 || sizeof(Result) == 8));
-        return {sizeof(Result) == 4 ? Kind::kInt32 : Kind::kInt64, call()};
-    }
-}
-
-// Outputs filled with a pattern that any write changes.
-struct Outputs {
-    std::array<uint32_t, 4> sizes{11, 12, 13, 14};
-    int number = 15;
-    int64_t time = 16;
-    bool flag = true;
-    inline static int target;
-    void* address = &target;
-    std::array<uint8_t, 32> record = [] {
-        std::array<uint8_t, 32> bytes{};
-        bytes.fill(0xA5);
-        return bytes;
-    }();
-    eis_sensor_crop_region crop{{17, 18, 19, 20}};
-    std::string text = "pattern";
-
-    bool operator==(const Outputs& other) const
-    {
-        return std::tie(sizes, number, time, flag, address, record, text) ==
-                   std::tie(other.sizes, other.number, other.time, other.flag, other.address, other.record,
-                            other.text) &&
-               std::equal(std::begin(crop.opaque), std::end(crop.opaque), std::begin(other.crop.opaque));
-    }
-};
-
-// What an operation is given: pointers into the pattern, another frame and a name, or null in their place.
-struct Given {
-    Outputs out;
-    bool null;
-    Frame* other;
-
-    template <typename T>
-    T* Or(T& value)
-    {
-        return null ? nullptr : &value;
-    }
-    uint32_t* Size(size_t index) { return Or(out.sizes[index]); }
-    int* Number() { return Or(out.number); }
-    int64_t* Time() { return Or(out.time); }
-    bool* Flag() { return Or(out.flag); }
-    void** Address() { return Or(out.address); }
-    void* Record() { return Or(out.record); }
-    Frame* OtherFrame() { return null ? nullptr : other; }
-    const char* Name() { return null ? nullptr : "mask"; }
-    // An object whose first call would go through a table of pattern bytes.
-    template <typename T>
-    T* Object()
-    {
-        return reinterpret_cast<T*>(Record());
-    }
-};
-
-struct FixedOperation {
-    const char* name;
-    std::function<Fixed(Frame&, Given&)> call;
-};
-
-template <typename Call>
-FixedOperation Operation(const char* name, Call call)
-{
-    return {name,
-            [call](Frame& frame, Given& given) { return AnswerOf([&] { return call(frame, given); }); }};
-}
-
-#define FIXED(operation, ...)                                                                                \
-    Operation(#operation,                                                                                    \
-              [](Frame& frame, [[maybe_unused]] Given& given) { return frame.operation(__VA_ARGS__); })
-
-// Grouped by what they answer. Where an index is asked for, 0 is one that the frame has.
-struct FixedGroup {
-    Fixed answer;
-    std::vector<FixedOperation> operations;
-};
-
-std::vector<FixedGroup> FixedOperations()
-{
-    return {
-        {{Kind::kNothing},
-         {
-             FIXED(release, given.Name()),
-             FIXED(attachWaterMarkBuffer, given.Record(), 32, given.Name()),
-             FIXED(detachWaterMarkBuffer),
-             FIXED(attachJpegHdrBuffer, given.Record(), 32, given.Name()),
-             FIXED(detachJpegHdrBuffer),
-             FIXED(attachGraphicBuffer, given.OtherFrame()),
-             FIXED(detachGraphicBuffer),
-             FIXED(setPpMemStatListener, given.Object<zq::ZqaPpMemStatListenerInterface>()),
-             FIXED(setRefMonitor, given.Object<zq::BufferRefMonitorInterface>(), given.Name()),
-             FIXED(setSnapShotTag, given.Name(), 1),
-             FIXED(setSnapShotHiddenTag, given.Name(), 1),
-             FIXED(copyMetaData, given.OtherFrame()),
-             FIXED(updateMdBufferInfo),
-             FIXED(attachAllFocusFrameInfoBuffer, given.OtherFrame()),
-             FIXED(detachAllFocusFrameInfoBuffer),
-             FIXED(cacheSync),
-             FIXED(getGraphicBufferAddressAndSize, given.Address(), given.Size(0), given.Size(1),
-                   given.Size(2), given.Number()),
-             FIXED(setBufferOptMask, given.out.sizes[0]),
-             FIXED(getCustomBufferByName, given.Name(), given.Address()),
-             FIXED(setCropValidSizeInfo, 1, 2, 3),
-             FIXED(setCropRoiInfo, 1, 2, 3, 4),
-             FIXED(setActualSize, 7, 9),
-             FIXED(setFixSizeMask),
-             FIXED(getInterpolateFlag, given.Flag()),
-             FIXED(GetSensorCropROI, given.out.crop),
-             FIXED(GetDumpExifJpgName, given.out.text),
-             FIXED(SetPipelineId, 5),
-         }},
-        {{Kind::kInt32, 0},
-         {
-             FIXED(getType),
-             FIXED(SetImageTimestamp, given.out.time),
-             FIXED(getFrameIndex),
-             FIXED(addRef, given.Name()),
-             FIXED(getPHYS, 0),
-             FIXED(getIOVA, 0),
-             FIXED(getBufferSize, 0),
-             FIXED(getDeptBufferSizeInfo, given.Size(0), given.Size(1), given.Size(2), given.Size(3),
-                   given.Number(), 0),
-             FIXED(getDeptTimestamp, given.Time(), 0),
-             FIXED(getRawType, given.Number(), 0),
-             FIXED(getBufferSensorPosition, given.Number(), 0),
-             FIXED(getBufferOptMask, given.Size(0)),
-             FIXED(GetRaw2YuvOutYuvCropRegion, given.Record(), 0, 0),
-             FIXED(getCaptureCropRegionInfo, given.Record(), 0, 0),
-             FIXED(getPQSettingMode, given.out.text, 0),
-             FIXED(GetDownScaleBufferOffset, given.out.sizes[0]),
-             FIXED(GetDevIOVA, zq::CameraBufDevType{}, 0),
-             FIXED(GetVideoStatus),
-             FIXED(GetBufferPhySensorId, 0),
-         }},
-        {{Kind::kInt64, 0},
-         {
-             FIXED(GetImageTimestamp),
-             FIXED(getMultiTimestamp, 0),
-             FIXED(getMetadata),
-             FIXED(clone, given.Name()),
-             FIXED(getDepthAddr, 0),
-             FIXED(getDeptIOVA, 0),
-             FIXED(getDepthGraphicBuffer, 0),
-         }},
-        {{Kind::kInt32, -1}, {FIXED(getCaptureInfo, given.Record(), 0, 0)}},
-        {{Kind::kSharedPointer, 0}, {FIXED(GetAttachedGraphicBuffer)}},
-        {{Kind::kMap, 0}, {FIXED(GetRawCaptureExifs)}},
-    };
-}
-
 // Everything of a frame that a getter shows.
 std::vector<int64_t> Observe(Frame& frame)
 {
@@ -409,37 +229,99 @@ std::vector<int64_t> Observe(Frame& frame)
     uint8_t* exif = nullptr;
     uint32_t exifSize = 0;
     frame.GetCaptureExifs(&exif, exifSize);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    frame.getActualSize(&width, &height);
     seen.insert(seen.end(), {frame.getBufferCount(), frame.getTimestamp(0), reinterpret_cast<intptr_t>(depth),
                              depthSize, static_cast<int64_t>(frame.GetCustomBufferSize()),
-                             reinterpret_cast<intptr_t>(exif), exifSize});
+                             reinterpret_cast<intptr_t>(exif), exifSize, width, height});
     return seen;
 }
 
-TEST(FrameAttributes, AnUnsupportedOperationAnswersItsConstantAndTouchesNothing)
+// Where an index is asked for, the frame has two, so that both sets name one.
+const FixedGroup<Frame> kUnsupported[] = {
+    {kNothing,
+     {
+         FIXED(release(in.out)),
+         FIXED(attachWaterMarkBuffer(in.out, in.n, in.out)),
+         FIXED(detachWaterMarkBuffer()),
+         FIXED(attachJpegHdrBuffer(in.out, in.n, in.out)),
+         FIXED(detachJpegHdrBuffer()),
+         FIXED(attachGraphicBuffer(in.frame)),
+         FIXED(detachGraphicBuffer()),
+         FIXED(setPpMemStatListener(in.out)),
+         FIXED(setRefMonitor(in.out, in.out)),
+         FIXED(setSnapShotTag(in.out, in.n)),
+         FIXED(setSnapShotHiddenTag(in.out, in.n)),
+         FIXED(copyMetaData(in.frame)),
+         FIXED(updateMdBufferInfo()),
+         FIXED(attachAllFocusFrameInfoBuffer(in.frame)),
+         FIXED(detachAllFocusFrameInfoBuffer()),
+         FIXED(cacheSync()),
+         FIXED(getGraphicBufferAddressAndSize(in.out, in.out, in.out, in.out, in.out)),
+         FIXED(setBufferOptMask(in.out)),
+         FIXED(getCustomBufferByName(in.out, in.out)),
+         FIXED(setCropValidSizeInfo(in.n, in.n, in.n)),
+         FIXED(setCropRoiInfo(in.n, in.n, in.n, in.n)),
+         FIXED(setActualSize(in.n, in.n)),
+         FIXED(setFixSizeMask()),
+         FIXED(getInterpolateFlag(in.out)),
+         FIXED(GetSensorCropROI(in.out)),
+         FIXED(GetDumpExifJpgName(in.text)),
+         FIXED(SetPipelineId(in.n)),
+     }},
+    {Int32(0),
+     {
+         FIXED(getType()),
+         FIXED(SetImageTimestamp(in.out)),
+         FIXED(getFrameIndex()),
+         FIXED(addRef(in.out)),
+         FIXED(getPHYS(in.index)),
+         FIXED(getIOVA(in.index)),
+         FIXED(getBufferSize(in.index)),
+         FIXED(getDeptBufferSizeInfo(in.out, in.out, in.out, in.out, in.out, in.index)),
+         FIXED(getDeptTimestamp(in.out, in.index)),
+         FIXED(getRawType(in.out, in.index)),
+         FIXED(getBufferSensorPosition(in.out, in.index)),
+         FIXED(getBufferOptMask(in.out)),
+         FIXED(GetRaw2YuvOutYuvCropRegion(in.out, in.index, in.index)),
+         FIXED(getCaptureCropRegionInfo(in.out, in.index, in.index)),
+         FIXED(getPQSettingMode(in.text, in.index)),
+         FIXED(GetDownScaleBufferOffset(in.out)),
+         FIXED(GetDevIOVA(in.n, in.index)),
+         FIXED(GetVideoStatus()),
+         FIXED(GetBufferPhySensorId(in.index)),
+     }},
+    {Int64(0), {FIXED(GetImageTimestamp()), FIXED(getMultiTimestamp(in.index))}},
+    {kNullPointer,
+     {
+         FIXED(getMetadata()),
+         FIXED(clone(in.out)),
+         FIXED(getDepthAddr(in.index)),
+         FIXED(getDeptIOVA(in.index)),
+         FIXED(getDepthGraphicBuffer(in.index)),
+     }},
+    {Int32(-1), {FIXED(getCaptureInfo(in.out, in.index, in.index))}},
+    {kEmptySharedPointer, {FIXED(GetAttachedGraphicBuffer())}},
+    {EmptyCollection(sizeof(std::map<std::string, capture_exif_info>)), {FIXED(GetRawCaptureExifs())}},
+};
+
+TEST(FrameAttributes, AnUnsupportedOperationGivesItsFixedAnswerSilentlyAndTouchesNothing)
 {
     TestFrame frame;
     frame.AddBuffer({.width = 60, .height = 30, .stride = 64, .sliceHeight = 32});
+    frame.AddBuffer({.width = 40, .height = 20});
     frame.Set(Kiv::AndroidTag::kSensorTimestamp, int64_t{777});
     char data[4] = "abc";
     frame->attachDepthBuffer(data, 3);
     frame->attachCustomBuffer(data, 3, "mask");
     frame->SetCaptureExifs({new uint8_t[4], 4});
     frame->SetJpegName("jpeg");
-    TestFrame other({Host::Buffers::Make({8})});
-    other.Set(Kiv::AndroidTag::kSensorTimestamp, int64_t{888});
-    const std::vector<int64_t> before = Observe(*frame);
 
-    for (const bool null : {false, true}) {
-        for (const auto& [answer, operations] : FixedOperations()) {
-            for (const FixedOperation& operation : operations) {
-                Given given{.null = null, .other = other};
-                EXPECT_EQ(operation.call(*frame, given), answer)
-                    << operation.name << (null ? " given null" : "");
-                EXPECT_EQ(given.out, Outputs()) << operation.name << " wrote an output";
-            }
-        }
-    }
-    EXPECT_EQ(Observe(*frame), before);
+    ExpectFixedAnswers(*frame, kUnsupported, [&] {
+        return Snapshot{{"attributes", testing::PrintToString(Observe(*frame))},
+                        {"metadata written", std::to_string(frame.Writes().size())}};
+    });
     uint32_t width = 0;
     uint32_t height = 0;
     uint32_t size = 0;
