@@ -199,12 +199,19 @@ TEST_F(Statistics, CountsSaturatedCellsOnlyInValidExposureStatistics)
     EXPECT_THAT(count(2), ElementsAre(0, 0, 0, 0));
 
     // Both cells have a level of 100 in red, the second also one of 200 in green.
-    Bytes statistics(8 + 2 * 112);
+    Bytes statistics(8 + 3 * 112);
     statistics.Put(8, uint64_t{102400}).Put(8 + 40, uint16_t{1});
     statistics.Put(120, std::array<uint64_t, 3>{102400, 0, 204800})
         .Put(120 + 40, std::array<uint16_t, 3>{1, 1, 1});
+    // The third cell's levels are those of its four red and two blue pixels together: red 100 in one and 76
+    // in three is 82, which its gain makes 246; blue 300 and 210 is 255.
+    statistics.Put(232, std::array<uint64_t, 2>{100 * 1024, 300 * 1024})
+        .Put(232 + 40, std::array<uint16_t, 2>{1, 1});
+    statistics.Put(288, std::array<uint64_t, 2>{3 * 76 * 1024, 210 * 1024})
+        .Put(288 + 40, std::array<uint16_t, 2>{3, 1});
     SetGains(3, 1.5F, 1);
     frame.Set("org.codeaurora.qcamera3.aecbe", "stats", statistics.Put(0, 2));
+    EXPECT_THAT(count(3), ElementsAre(0, 2, 1, 1));
     EXPECT_THAT(count(2), ElementsAre(0, 2, 1, 0));
     EXPECT_THAT(count(1), ElementsAre(0, 1, 0, 0));
 
