@@ -3,10 +3,12 @@
 
 #include "MemoryTracer.h"
 #include "tests/base/platform/postproc/ManagerTest.h"
+#include "tests/support/LooperClock.h"
 
 namespace Testing {
 namespace {
 
+using namespace std::chrono_literals;
 using ManagerMemory = ManagerTest;
 
 constexpr uint64_t kMiB = 1 << 20;
@@ -84,6 +86,21 @@ TEST_F(ManagerMemory, EachRiseOfThePropertySavesOneSnapshot)
     EXPECT_THAT(snapshots, ElementsAre(0, 1, 1, 2, 2, 3));
     EXPECT_EQ(Calls("CameraBuffer.SaveMemoryCurrent").back(),
               "CameraBuffer.SaveMemoryCurrent(2936012, 1500, 1000, 5)");
+}
+
+// No capability table gave this manager a waterline, so the check that its stop queues does nothing.
+TEST_F(ManagerMemory, WithoutAWaterlineTheCheckNeitherPurgesNorMeasures)
+{
+    manager->Stop(kCamera);
+    LooperClock::PassBy(LooperClock::Now() + 5s);
+    manager->CheckMemoryWaterline();
+    EXPECT_THAT(Calls("System.PurgeHeap"), IsEmpty());
+    EXPECT_FALSE(Logged("maxUseableSize"));
+
+    manager->QueryCapability(kCamera, TableBuilder().Set(0xC006008C, 1500U).Build());
+    manager->CheckMemoryWaterline();
+    EXPECT_THAT(Calls("System.PurgeHeap"), ElementsAre("System.PurgeHeap()"));
+    EXPECT_TRUE(Logged("curUsedTotalSize 1500 curUsedIonSize 1000"));
 }
 
 TEST_F(ManagerMemory, WritesTheFiguresIntoTheRequest)
