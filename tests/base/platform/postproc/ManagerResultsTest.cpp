@@ -34,14 +34,20 @@ protected:
 
 TEST_F(ManagerResults, AJpegGoesToTheHalInItsPoolBufferAndIsReported)
 {
+    // Before the first completion time is set, the time reported is 0.
     manager->SetServiceDieTime(77);
+    manager->DoReturnBuffer(Capture());
+    EXPECT_THAT(Calls("MCS.Report"),
+                ElementsAre("MCS.ReportDataPoint(IMG, 1621, 0)", "MCS.ReportDataPoint(IMG, 1622, 77)"));
+
+    ForgetHistory();
     manager->SetPostProcCompletedTime(88);
     const auto frame = Capture();
     Route(frame);
     ASSERT_TRUE(Eventually([] { return Logged("return jpeg buffer done. jpegName = IMG"); }));
 
-    ASSERT_EQ(Results().size(), 1U);
-    const auto result = Results()[0];
+    ASSERT_EQ(Results().size(), 2U);
+    const auto result = Results()[1];
     EXPECT_EQ(result.buffers, frame->getCameraBuffers());
     EXPECT_THAT(result.values, ElementsAre(0));
     EXPECT_EQ(result.jpegName, "IMG_12");
@@ -57,7 +63,7 @@ TEST_F(ManagerResults, AJpegGoesToTheHalInItsPoolBufferAndIsReported)
     // The end time is reported once, the time of the service's death every time.
     ForgetHistory();
     manager->DoReturnBuffer(Capture());
-    EXPECT_EQ(Results()[1].buffers, result.buffers);
+    EXPECT_EQ(Results()[2].buffers, result.buffers);
     EXPECT_THAT(Calls("MCS.Report"),
                 ElementsAre("MCS.ReportDataPoint(IMG, 1621, 0)", "MCS.ReportDataPoint(IMG, 1622, 77)"));
 
