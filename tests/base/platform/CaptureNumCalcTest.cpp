@@ -181,6 +181,14 @@ TEST_F(CaptureCount, A4KRecordingAllowsOneSnapshotWithoutMemory)
         LeaveFree(0);
         EXPECT_EQ(Trigger(c.pending), c.report) << "case " << &c - cases;
     }
+
+    // Without a request the record keeps its mode, whichever it is.
+    VmKiv::CapturePara para;
+    for (const bool recording : {true, false}) {
+        para.UpdateVideo4KMode(video(recording ? 28 : 30, {3840, 2160}).Build());
+        para.UpdateVideo4KMode(nullptr);
+        EXPECT_EQ(para.GetVideo4KMode(), recording);
+    }
 }
 
 TEST_F(CaptureCount, ReportsNothingFitsDuringAZoomAFeatureChangeOrAnOversize)
