@@ -34,6 +34,12 @@ TEST(ByteView, ReachesUnalignedValuesAndNothingOutside)
     EXPECT_EQ(view.Get<uint32_t>(1), 0x05040302U);
     EXPECT_EQ(view.Get<uint32_t>(2), 0U);
     EXPECT_FALSE(view.Sub(SIZE_MAX, 2));
+    // An empty range is inside up to the very end, and not a byte further.
+    const ByteView end = ByteView(view).Sub(5, 0);
+    EXPECT_TRUE(end);
+    EXPECT_EQ(end.data(), bytes + 5);
+    EXPECT_EQ(end.size(), 0U);
+    EXPECT_FALSE(ByteView(view).Sub(6, 0));
     EXPECT_FALSE(view.Set(Field<uint16_t>{4}, 0xFFFF));
     EXPECT_TRUE(view.Set(Field<uint16_t>{3}, 0x0908));
     EXPECT_THAT(bytes, ElementsAre(1, 2, 3, 8, 9));
