@@ -6,23 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "framework/Event.h"
 #include "host/system/Journal.h"
 
 namespace Host::Core {
-
-namespace {
-
-class PlainEvent final : public Kiv::IEventBase {
-public:
-    explicit PlainEvent(uint32_t id) : m_id(id) {}
-    uint32_t GetEventId() const override { return m_id; }
-
-private:
-    uint32_t m_id;
-};
-
-}  // namespace
 
 struct EventAgency::Hub {
     struct Listener {

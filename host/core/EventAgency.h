@@ -1,8 +1,19 @@
 #pragma once
 
+#include "framework/Event.h"
 #include "framework/EventAgency.h"
 
 namespace Host::Core {
+
+// An event with nothing but its id, as the core hands it to a client.
+class PlainEvent final : public Kiv::IEventBase {
+public:
+    explicit PlainEvent(uint32_t id) : m_id(id) {}
+    uint32_t GetEventId() const override { return m_id; }
+
+private:
+    const uint32_t m_id;
+};
 
 class EventAgency final : public Kiv::IEventAgency {
 public:

@@ -61,16 +61,6 @@ std::set<pid_t> ThreadsOfThisProcess()
     return threads;
 }
 
-// An event of the framework's, as the manager receives it.
-class Event final : public Kiv::IEventBase {
-public:
-    explicit Event(uint32_t id) : m_id(id) {}
-    uint32_t GetEventId() const override { return m_id; }
-
-private:
-    const uint32_t m_id;
-};
-
 TEST_F(ManagerLife, AttachesADeviceOnceAndNamesTheStepThatFailed)
 {
     constexpr int32_t kSecond = 4;
@@ -247,7 +237,7 @@ TEST_F(ManagerLife, RefusesNullTablesFramesAndEvents)
     for (const auto& [device, eventId] : {std::pair{kCamera, Kiv::EventId::kVideoStop},
                                           {kCamera, kUnknownEvent},
                                           {kCamera + 1, Kiv::EventId::kVideoStop}}) {
-        EXPECT_EQ(manager->DoEventFeedBack(device, std::make_shared<Event>(eventId)), 0);
+        EXPECT_EQ(manager->DoEventFeedBack(device, std::make_shared<Host::Core::PlainEvent>(eventId)), 0);
     }
     EXPECT_EQ(CountLogged("DoEventFeedBack: Video Stop, Callback Jpeg To APK"), 2U);
     EXPECT_TRUE(Logged("W PostProcMgr: DoEventFeedBack: unknown eventId 12293"));
