@@ -1,4 +1,6 @@
 // What the built library offers the dynamic loader, and what it asks of it.
+#include <algorithm>
+
 #include "tests/abi/ElfFile.h"
 #include "tests/abi/Spelling.h"
 #include "tests/support/Testing.h"
@@ -60,6 +62,20 @@ bool IsFromToolchain(const ElfFile::Symbol& symbol)
     return kPattern.Matches(symbol.name);
 }
 
+// What a build with --coverage links in and exports: the runtime of gcc's or clang's coverage, whose names
+// have prefixes reserved for the implementation, and a few helpers of theirs without one, which count as
+// theirs only beside it.
+void EraseCoverageRuntime(std::vector<ElfFile::Symbol>& symbols)
+{
+    static const NamePattern kReserved = ContainsRegex("^__(gcov|llvm_profile)_");
+    static const NamePattern kHelpers = MatchesRegex("mangle_path|lprofDirMode|(reset|writeout)_fn_list");
+    const auto isReserved = [](const ElfFile::Symbol& symbol) { return kReserved.Matches(symbol.name); };
+    if (std::any_of(symbols.begin(), symbols.end(), isReserved)) {
+        std::erase_if(
+            symbols, [&](const auto& symbol) { return isReserved(symbol) || kHelpers.Matches(symbol.name); });
+    }
+}
+
 // An interface is exported for the sake of its type information, and its virtual table comes along.
 bool IsInterfaceTable(const ElfFile& library, const ElfFile::Symbol& symbol)
 {
@@ -72,6 +88,7 @@ TEST(Linkage, ExportsWhatTheNeighboursLinkAgainstAndNothingElse)
     const ElfFile library(KIV_LIBRARY);
     auto symbols = library.ExportedSymbols();
     std::erase_if(symbols, IsFromToolchain);
+    EraseCoverageRuntime(symbols);
 
     for (const std::string& owner : kExported) {
         const NamePattern pattern = BelongsTo(owner);
