@@ -50,18 +50,18 @@ void DeviceTest::ExpectAnswer(const Operation& operation, DeviceBase& device, Zq
     }
 }
 
-void DeviceTest::Sweep(const Operation& operation, const Answers& answers)
+void DeviceTest::Sweep(const Operation& operation, const Responses& responses)
 {
     {
         SCOPED_TRACE("with a null frame");
-        ExpectAnswer(operation, Device(), nullptr, answers.noFrame);
+        ExpectAnswer(operation, Device(), nullptr, responses.noFrame);
     }
     {
         SCOPED_TRACE("with an empty function table");
-        ExpectAnswer(operation, *MakeDeviceWithoutFunctions(), TestFrame(), answers.noFunctions);
+        ExpectAnswer(operation, *MakeDeviceWithoutFunctions(), TestFrame(), responses.noFunctions);
     }
     SCOPED_TRACE("without metadata");
-    ExpectAnswer(operation, Device(), TestFrame(), answers.noMetadata);
+    ExpectAnswer(operation, Device(), TestFrame(), responses.noMetadata);
 }
 
 }  // namespace Testing

@@ -57,7 +57,7 @@ struct Response {
 };
 
 // What it does without a frame, without a function table, and on a frame without metadata.
-struct Answers {
+struct Responses {
     Response noFrame;
     Response noFunctions;
     Response noMetadata;
@@ -79,7 +79,7 @@ protected:
     static void GiveCapabilities(const Host::TableBuilder& table, int32_t cameraId = kCameraId);
 
     // Runs the operation with a null frame, with an empty function table, and on a frame without metadata.
-    void Sweep(const Operation& operation, const Answers& answers = {});
+    void Sweep(const Operation& operation, const Responses& responses = {});
     void ExpectAnswer(const Operation& operation, DeviceBase& device, ZqCamera::Frame* frame,
                       const Response& response);
 

@@ -128,11 +128,11 @@ TEST_F(Laser, EnoughNearPointsOutweighTheOthersInMacro)
 
 TEST_F(Laser, AFailedQueryStillClearsTheDistance)
 {
-    const Answers answers{{-1, "frame == nullptr is true", true},
-                          {-1, "Info()  getTagEnum is NULL frame !", true},
-                          {-1, nullptr, true}};
-    Sweep(OPERATION(getLaserInfo(frame, out)), answers);
-    Sweep(OPERATION(getLaserSuperMacroInfo(frame, out, out)), answers);
+    const Responses responses{{-1, "frame == nullptr is true", true},
+                              {-1, "Info()  getTagEnum is NULL frame !", true},
+                              {-1, nullptr, true}};
+    Sweep(OPERATION(getLaserInfo(frame, out)), responses);
+    Sweep(OPERATION(getLaserSuperMacroInfo(frame, out, out)), responses);
     Sweep(OPERATION(getLaserInfo(frame, nullptr)));
     Sweep(OPERATION(getLaserSuperMacroInfo(frame, nullptr, out)));
 }
