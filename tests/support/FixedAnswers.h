@@ -7,8 +7,7 @@
 //         {kNothing, {FIXED(cacheSync()), FIXED(setActualSize(in.n, in.n))}},
 //         {Int32(0), {FIXED(getPHYS(in.index)), FIXED(getRawType(in.out, in.index))}},
 //     };
-//     ExpectFixedAnswers(*frame, groups, [&] { return Snapshot{{"writes",
-//     std::to_string(frame.Writes().size())}}; });
+//     ExpectFixedAnswers(*frame, groups, [&] { return Snapshot{{"attributes", Image(*frame)}}; });
 #pragma once
 
 #include <cstddef>
