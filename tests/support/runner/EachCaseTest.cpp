@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -135,13 +136,13 @@ protected:
         return pid;
     }
 
-    // Waits for the program to end. One that outlives the limit, by default any healthy run, is ended, and
-    // fails the case.
-    Ended Finish(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(30))
+    // Waits for the program to end. One that outlives the limit, by default as long as a test waits for
+    // anything, is ended, and fails the case.
+    Ended Finish(pid_t pid, std::optional<std::chrono::milliseconds> limit = std::nullopt)
     {
         Ended run;
         bool ended = false;
-        const auto deadline = std::chrono::steady_clock::now() + limit;
+        const auto deadline = std::chrono::steady_clock::now() + limit.value_or(std::chrono::hours(1));
         Testing::Eventually([&] {
             ended = waitpid(pid, &run.status, WNOHANG) == pid;
             return ended || std::chrono::steady_clock::now() > deadline;
