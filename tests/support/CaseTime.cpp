@@ -1,8 +1,10 @@
 #include "tests/support/CaseTime.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include <spawn.h>
@@ -27,13 +29,38 @@ Clock::time_point IntoTheCase(double share)
            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit * share));
 }
 
+// The thread that ends a case that runs out of time, which the process's end stops. Never destroyed, since
+// it is needed while the process ends.
+struct Watchdog {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool exiting = false;
+    pid_t process = 0;
+    std::thread thread;
+};
+
+Watchdog& TheWatchdog()
+{
+    static Watchdog* const watchdog = new Watchdog;
+    return *watchdog;
+}
+
+// Writes out what the case has printed so far, unless a thread of its own holds the stream.
+void FlushUnlessHeld(FILE* stream)
+{
+    if (ftrylockfile(stream) == 0) {
+        fflush_unlocked(stream);
+        funlockfile(stream);
+    }
+}
+
 // Prints the stack of each thread of this process, through the debugger that the build names. The debugger
 // stops every thread while it reads them, and lets them go before it returns.
 void ShowEachThreadsStack()
 {
     const std::string debugger = KIV_DEBUGGER;
     if (debugger.empty()) {
-        std::printf("This build has no debugger to show the threads' stacks with.\n");
+        dprintf(STDOUT_FILENO, "This build has no debugger to show the threads' stacks with.\n");
         return;
     }
     // Lets the debugger attach where the system allows that only to a process's ancestors.
@@ -49,7 +76,7 @@ void ShowEachThreadsStack()
     pid_t pid = 0;
     if (posix_spawn(&pid, debugger.c_str(), &output, nullptr, const_cast<char* const*>(arguments), environ) !=
         0) {
-        std::printf("%s could not be started to show the threads' stacks.\n", debugger.c_str());
+        dprintf(STDOUT_FILENO, "%s could not be started to show the threads' stacks.\n", debugger.c_str());
     } else {
         int status = 0;
         waitpid(pid, &status, 0);
@@ -77,18 +104,41 @@ void WatchTheCase(const std::string& name)
 {
     const double limit = CaseTimeLimit().value_or(KIV_CASE_TIME_LIMIT);
     const Clock::time_point due = IntoTheCase(5.0 / 6);
-    std::thread([name, limit, due] {
-        std::this_thread::sleep_until(due);
-        std::fflush(nullptr);
-        std::printf(
+    Watchdog& watchdog = TheWatchdog();
+    watchdog.process = getpid();
+    watchdog.thread = std::thread([name, limit, due, &watchdog] {
+        {
+            std::unique_lock lock(watchdog.mutex);
+            if (watchdog.changed.wait_until(lock, due, [&watchdog] { return watchdog.exiting; })) {
+                return;
+            }
+        }
+        // Written past the standard streams, which a thread of the case may hold as it hangs in a write.
+        FlushUnlessHeld(stdout);
+        FlushUnlessHeld(stderr);
+        dprintf(
+            STDOUT_FILENO,
             "\n[  TIMEOUT ] %s has run for %g s of its limit of %g s. Where each of its threads stands:\n",
             name.c_str(), limit * 5 / 6, limit);
-        std::fflush(stdout);
         ShowEachThreadsStack();
-        std::printf("[  TIMEOUT ] %s is ended.\n", name.c_str());
-        std::fflush(stdout);
+        dprintf(STDOUT_FILENO, "[  TIMEOUT ] %s is ended.\n", name.c_str());
         std::_Exit(kRanOutOfTime);
-    }).detach();
+    });
+    // Registered after everything that the case's statics give back at exit, so that the watchdog still
+    // watches that, and lets the thread sanitizer see a process with one thread at its end.
+    std::atexit([] {
+        Watchdog& watchdog = TheWatchdog();
+        if (getpid() != watchdog.process) {
+            // A copy of the process, in which the thread never ran.
+            return;
+        }
+        {
+            const std::lock_guard lock(watchdog.mutex);
+            watchdog.exiting = true;
+        }
+        watchdog.changed.notify_all();
+        watchdog.thread.join();
+    });
 }
 
 Clock::time_point WaitDeadline()
