@@ -28,6 +28,7 @@ using Testing::Eventually;
 namespace LooperClock = Testing::LooperClock;
 
 constexpr int kCapturesPerCamera = 1000;
+constexpr int kMostStarvations = 1;
 constexpr int64_t kConflictTimestamp = 666;
 constexpr int32_t kLightValue = 85;
 
@@ -150,9 +151,11 @@ private:
                 ledger.conflicting.insert(name);
             }
         }
-        // Rare, because a get sits out its 2 s before it gives up on an empty pool.
-        const bool starved = OneIn(700);
+        // Rare, and at most once a camera, because a get sits out its 2 s before it gives up on an empty
+        // pool, and the soak must end well inside a case's time limit.
+        const bool starved = m_starvations < kMostStarvations && OneIn(700);
         if (starved) {
+            ++m_starvations;
             ledger.jpegAllocationsToFail = 2;
         }
         if (starved || OneIn(300)) {
@@ -181,6 +184,7 @@ private:
     const std::string m_prefix;
     std::mt19937 m_random;
     int m_captures = 0;
+    int m_starvations = 0;
     uint32_t m_jpegSize = 1 << 20;
 };
 

@@ -145,7 +145,7 @@ Clock::time_point WaitDeadline()
 {
     const double limit = CaseTimeLimit().value_or(KIV_CASE_TIME_LIMIT);
     const auto third = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit / 3));
-    return std::min(Clock::now() + third, IntoTheCase(2.0 / 3));
+    return std::min(Clock::now() + third, IntoTheCase(3.0 / 4));
 }
 
 }  // namespace Testing

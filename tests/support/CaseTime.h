@@ -20,8 +20,9 @@ constexpr int kRanOutOfTime = 124;
 // without a word.
 void WatchTheCase(const std::string& name);
 
-// When a wait that starts now gives up: a third of the time limit later, and never later than two thirds into
-// the case, so that however many waits fail in a row, the case still ends by itself.
+// When a wait that starts now gives up: a third of the time limit later, and never later than three quarters
+// into the case, so that however many waits fail in a row, the case still reports them before its watchdog
+// ends it.
 std::chrono::steady_clock::time_point WaitDeadline();
 
 }  // namespace Testing
