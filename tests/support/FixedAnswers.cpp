@@ -77,23 +77,30 @@ void PrintTo(const Answer& answer, std::ostream* out)
     }
 }
 
-void ExpectFixedAnswer(const char* operation, const Answer& answer, const std::function<Answer(Given&)>& call,
-                       const Watch& watch)
+void ExpectFixedAnswer(const char* operation, const FixedExpectation& expected,
+                       const std::function<Answer(Given&)>& call, const Watch& watch)
 {
     for (const ArgumentSet set : {ArgumentSet::kFirst, ArgumentSet::kSecond}) {
         for (const bool null : {false, true}) {
             const std::string where = std::string(operation) +
                                       (set == ArgumentSet::kFirst ? ", first set" : ", second set") +
                                       (null ? ", null outputs: " : ", patterned outputs: ");
+            const bool checksTheFrame = null && expected.lineWithoutFrame != nullptr;
+            const Answer& answer = checksTheFrame ? expected.withoutFrame : expected.answer;
+            const std::vector<std::string> logged = checksTheFrame
+                                                        ? std::vector<std::string>{expected.lineWithoutFrame}
+                                                        : std::vector<std::string>{};
             Given given(set, null);
             const Snapshot before = Everything(given, watch);
             ForgetHistory();
             const Answer answered = call(given);
             const std::vector<std::string> lines = LogLines();
+            const std::vector<std::string> handed = Calls();
             EXPECT_EQ(answered.kind, answer.kind) << where << "kind";
             EXPECT_EQ(answered.width, answer.width) << where << "width";
             EXPECT_EQ(answered.value, answer.value) << where << "value";
-            EXPECT_THAT(lines, testing::IsEmpty()) << where << "logged";
+            EXPECT_EQ(lines, logged) << where << "logged";
+            EXPECT_THAT(handed, testing::IsEmpty()) << where << "handed to a neighbour";
             EXPECT_THAT(Changed(before, Everything(given, watch)), testing::IsEmpty()) << where << "changed";
         }
     }

@@ -1,7 +1,8 @@
 // The operations that answer a constant for what this platform does not support, called as the framework
 // might: each four times, with two sets of arguments, once with its outputs filled with a pattern and once
-// with every pointer null. Each call must give the row's answer, of its kind and width, log no line and
-// change nothing that it was given or that the table watches.
+// with every pointer null. Each call must give the row's answer, of its kind and width, log no line, hand
+// nothing to a neighbour (the journal of the stand-ins stays empty) and change nothing that it was given or
+// that the table watches.
 //
 //     const FixedGroup<ZqCamera::Frame> groups[] = {
 //         {kNothing, {FIXED(cacheSync()), FIXED(setActualSize(in.n, in.n))}},
@@ -185,6 +186,8 @@ template <typename Target>
 struct Fixed {
     const char* operation;
     std::function<Answer(Target&, Given&)> call;
+    // For one that checks its frame, and nothing else: the line that it logs without one.
+    const char* withoutFrame = nullptr;
 };
 
 // clang-format off
@@ -192,32 +195,48 @@ struct Fixed {
     {#__VA_ARGS__, [](auto& target, [[maybe_unused]] ::Testing::Given& in) {                                 \
         return ::Testing::AnswerOf([&] { return target.__VA_ARGS__; });                                      \
     }}
+// An operation that checks its frame and logs the line without one.
+#define FIXED_BUT_FOR_THE_FRAME(line, ...)                                                                   \
+    {#__VA_ARGS__, [](auto& target, [[maybe_unused]] ::Testing::Given& in) {                                 \
+        return ::Testing::AnswerOf([&] { return target.__VA_ARGS__; });                                      \
+    }, line}
 // clang-format on
 
-// The operations that give one answer.
+// The operations that give one answer, and the one that those of them that check their frame give without
+// one.
 template <typename Target>
 struct FixedGroup {
     Answer answer;
     std::vector<Fixed<Target>> operations;
+    Answer withoutFrame = answer;
 };
 
 // What a table watches beside what each call is given: named parts, each compared whole.
 using Snapshot = std::vector<std::pair<std::string, std::string>>;
 using Watch = std::function<Snapshot()>;
 
+// What one row must give: its answer, and in the null calls, where it checks its frame, the answer and the
+// line without one.
+struct FixedExpectation {
+    Answer answer;
+    Answer withoutFrame;
+    const char* lineWithoutFrame;
+};
+
 // Makes the four calls of one row. A failure names the row, the set, whether the outputs were patterned or
 // null, and the check.
-void ExpectFixedAnswer(const char* operation, const Answer& answer, const std::function<Answer(Given&)>& call,
-                       const Watch& watch);
+void ExpectFixedAnswer(const char* operation, const FixedExpectation& expected,
+                       const std::function<Answer(Given&)>& call, const Watch& watch);
 
 template <typename Target, size_t kGroups>
 void ExpectFixedAnswers(std::type_identity_t<Target>& target, const FixedGroup<Target> (&groups)[kGroups],
                         const Watch& watch = {})
 {
-    for (const auto& [answer, operations] : groups) {
-        for (const Fixed<Target>& row : operations) {
+    for (const FixedGroup<Target>& group : groups) {
+        for (const Fixed<Target>& row : group.operations) {
             ExpectFixedAnswer(
-                row.operation, answer, [&](Given& given) { return row.call(target, given); }, watch);
+                row.operation, {group.answer, group.withoutFrame, row.withoutFrame},
+                [&](Given& given) { return row.call(target, given); }, watch);
         }
     }
 }

@@ -6,6 +6,17 @@ namespace {
 
 using DeviceLife = DeviceTest;
 
+// What a device holds for post-processing, set by its owner and by no query.
+auto HeldValues(DeviceBase& device)
+{
+    SizeItem picture{1, 1};
+    SizeItem fore{1, 1};
+    device.GetDMWPicSize(picture);
+    device.GetDMWForePpPicSize(fore);
+    return std::tuple(picture.width, picture.height, fore.width, fore.height, device.GetSnapshotRawBpp(),
+                      device.GetLPWaterMarkFrameStatus(), device.GetMasterIDInPhysicalCamera());
+}
+
 TEST_F(DeviceLife, TakesTheFunctionTableOnceAndSaysWhenThereIsNone)
 {
     frame.Set("logModeEnable", uint8_t{200});
@@ -18,7 +29,8 @@ TEST_F(DeviceLife, TakesTheFunctionTableOnceAndSaysWhenThereIsNone)
     EXPECT_EQ(bare->getLogModeEnable(frame), -1);
 }
 
-// Through the device interface, also on a device whose function table stayed empty.
+// Through the device interface, also on a device whose function table stayed empty. A few check their frame
+// and nothing else.
 TEST_F(DeviceLife, AnUnsupportedOperationGivesItsFixedAnswerSilentlyAndTouchesNothing)
 {
     const FixedGroup<DeviceBase> groups[] = {
@@ -367,34 +379,37 @@ TEST_F(DeviceLife, AnUnsupportedOperationGivesItsFixedAnswerSilentlyAndTouchesNo
         {kEmptyUniquePointer, {FIXED(GetResourcePool())}},
         {Int32(1040), {FIXED(GetGTMSize())}},
         {Int32(50288), {FIXED(getLSCSize())}},
+        {Int32(0),
+         {
+             FIXED_BUT_FOR_THE_FRAME("W DeviceBase: getAwbGain: frame == nullptr is true, return -1!",
+                                     getAwbGain(in.frame, static_cast<int*>(in.out), in.n)),
+             FIXED_BUT_FOR_THE_FRAME(
+                 "W DeviceBase: getAeDynamicRange: getAeDynamicRange()  frame is NULL frame !",
+                 getAeDynamicRange(in.frame, in.out, in.n)),
+             FIXED_BUT_FOR_THE_FRAME("W DeviceBase: getAeGain: getAeGain()  frame is NULL frame !",
+                                     getAeGain(in.frame, in.out, in.n, in.n)),
+             FIXED_BUT_FOR_THE_FRAME(
+                 "W DeviceBase: setVideoMaintainInfo: setVideoMaintainInfo()  frame is NULL frame !",
+                 setVideoMaintainInfo(in.frame, in.out, in.n)),
+             FIXED_BUT_FOR_THE_FRAME(
+                 "W DeviceBase: getAEHDRSceneStatus: getAEHDRSceneStatus()  frame is NULL frame !",
+                 getAEHDRSceneStatus(in.frame, in.out)),
+             FIXED_BUT_FOR_THE_FRAME(
+                 "W DeviceBase: SetAeDynamicRange: SetAeDynamicRange()  frame is NULL frame !",
+                 SetAeDynamicRange(in.frame, in.n)),
+             FIXED_BUT_FOR_THE_FRAME(
+                 "W DeviceBase: SetAeHdrSceneStatus: SetAeHdrSceneStatus()  frame is NULL frame !",
+                 SetAeHdrSceneStatus(in.frame, in.n)),
+         },
+         Int32(-1)},
     };
-    ExpectFixedAnswers(Device(), groups);
+    const auto watch = [](DeviceBase& device) {
+        return [&device] { return Snapshot{{"held values", testing::PrintToString(HeldValues(device))}}; };
+    };
+    ExpectFixedAnswers(Device(), groups, watch(Device()));
     SCOPED_TRACE("on a device without a function table");
-    ExpectFixedAnswers(*MakeDeviceWithoutFunctions(), groups);
-}
-
-TEST_F(DeviceLife, SomeOperationsOnlyCheckTheFrame)
-{
-    const std::pair<Operation, const char*> cases[] = {
-        {OPERATION(getAwbGain(frame, &out.As<int>(), 3)),
-         "W DeviceBase: getAwbGain: frame == nullptr is true, return -1!"},
-        {OPERATION(getAeDynamicRange(frame, out, 0)),
-         "W DeviceBase: getAeDynamicRange: getAeDynamicRange()  frame is NULL frame !"},
-        {OPERATION(getAeGain(frame, out, 1, 0)),
-         "W DeviceBase: getAeGain: getAeGain()  frame is NULL frame !"},
-        {OPERATION(setVideoMaintainInfo(frame, out, 1)),
-         "W DeviceBase: setVideoMaintainInfo: setVideoMaintainInfo()  frame is NULL frame !"},
-        {OPERATION(getAEHDRSceneStatus(frame, out)),
-         "W DeviceBase: getAEHDRSceneStatus: getAEHDRSceneStatus()  frame is NULL frame !"},
-        {OPERATION(SetAeDynamicRange(frame, 1)),
-         "W DeviceBase: SetAeDynamicRange: SetAeDynamicRange()  frame is NULL frame !"},
-        {OPERATION(SetAeHdrSceneStatus(frame, 1)),
-         "W DeviceBase: SetAeHdrSceneStatus: SetAeHdrSceneStatus()  frame is NULL frame !"},
-    };
-    for (const auto& [operation, logged] : cases) {
-        const Response quietly{.result = 0, .quiet = true};
-        Sweep(operation, {{-1, logged}, quietly, quietly});
-    }
+    const auto bare = MakeDeviceWithoutFunctions();
+    ExpectFixedAnswers(*bare, groups, watch(*bare));
 }
 
 TEST_F(DeviceLife, EachDeviceHoldsItsOwnValues)
@@ -404,16 +419,8 @@ TEST_F(DeviceLife, EachDeviceHoldsItsOwnValues)
     Device().SetSnapshotRawBpp(14);
     Device().SetLPWaterMarkFrameStatus(true);
 
-    const auto held = [](DeviceBase& device) {
-        SizeItem picture{1, 1};
-        SizeItem fore{1, 1};
-        device.GetDMWPicSize(picture);
-        device.GetDMWForePpPicSize(fore);
-        return std::tuple(picture.width, picture.height, fore.width, fore.height, device.GetSnapshotRawBpp(),
-                          device.GetLPWaterMarkFrameStatus(), device.GetMasterIDInPhysicalCamera());
-    };
-    EXPECT_THAT(held(Device()), testing::FieldsAre(4000, 3000, 1920, 1080, 14, true, 0));
-    EXPECT_THAT(held(*MakeDevice(-1)), testing::FieldsAre(0, 0, 0, 0, 0, false, -1));
+    EXPECT_THAT(HeldValues(Device()), testing::FieldsAre(4000, 3000, 1920, 1080, 14, true, 0));
+    EXPECT_THAT(HeldValues(*MakeDevice(-1)), testing::FieldsAre(0, 0, 0, 0, 0, false, -1));
 }
 
 }  // namespace
