@@ -1,9 +1,12 @@
 #include "tests/support/CaseTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -22,11 +25,29 @@ using Clock = std::chrono::steady_clock;
 
 const Clock::time_point g_caseStart = Clock::now();
 
+// A time as the clock counts it. Past a century, which no case waits for, the count would overflow.
+Clock::duration Seconds(double seconds)
+{
+    constexpr double kCentury = 100 * 365.25 * 24 * 3600;
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::min(seconds, kCentury)));
+}
+
 Clock::time_point IntoTheCase(double share)
 {
-    const double limit = CaseTimeLimit().value_or(KIV_CASE_TIME_LIMIT);
-    return g_caseStart +
-           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit * share));
+    return g_caseStart + Seconds(CaseTimeLimit().value_or(KIV_CASE_TIME_LIMIT) * share);
+}
+
+// Whether a debugger holds the process, whose user may keep it stopped for as long as they like.
+bool BeingDebugged()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:")) {
+            return std::stoi(line.substr(std::strlen("TracerPid:"))) != 0;
+        }
+    }
+    return false;
 }
 
 // The thread that ends a case that runs out of time, which the process's end stops. Never destroyed, since
@@ -86,6 +107,12 @@ void ShowEachThreadsStack()
 
 }  // namespace
 
+std::string TimeLimitRefusal()
+{
+    return "KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"" +
+           std::string(std::getenv("KIV_TEST_TIMEOUT")) + "\".";
+}
+
 std::optional<double> CaseTimeLimit()
 {
     const char* text = std::getenv("KIV_TEST_TIMEOUT");
@@ -112,6 +139,9 @@ void WatchTheCase(const std::string& name)
             if (watchdog.changed.wait_until(lock, due, [&watchdog] { return watchdog.exiting; })) {
                 return;
             }
+        }
+        if (BeingDebugged()) {
+            return;
         }
         // Written past the standard streams, which a thread of the case may hold as it hangs in a write.
         FlushUnlessHeld(stdout);
@@ -144,8 +174,7 @@ void WatchTheCase(const std::string& name)
 Clock::time_point WaitDeadline()
 {
     const double limit = CaseTimeLimit().value_or(KIV_CASE_TIME_LIMIT);
-    const auto third = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limit / 3));
-    return std::min(Clock::now() + third, IntoTheCase(3.0 / 4));
+    return std::min(Clock::now() + Seconds(limit / 3), IntoTheCase(3.0 / 4));
 }
 
 }  // namespace Testing

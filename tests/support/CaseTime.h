@@ -12,12 +12,15 @@ namespace Testing {
 // holds each case to. Nothing when KIV_TEST_TIMEOUT is set to no number of seconds above 0.
 std::optional<double> CaseTimeLimit();
 
+// What a program that cannot read KIV_TEST_TIMEOUT says before it ends.
+std::string TimeLimitRefusal();
+
 // The exit status of a case that ran out of time.
 constexpr int kRanOutOfTime = 124;
 
 // From now on this process runs the case that `name` names. A sixth of its time limit before that runs out,
 // the process prints where each of its threads stands and ends with kRanOutOfTime, before anything can end it
-// without a word.
+// without a word: unless a debugger holds it then.
 void WatchTheCase(const std::string& name);
 
 // When a wait that starts now gives up: a third of the time limit later, and never later than three quarters

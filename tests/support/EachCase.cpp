@@ -815,8 +815,7 @@ Selection CasesForProcessesOfTheirOwn()
             "debugger follows. Filter the run to the one case, with no repeat, to break at its failure.");
     }
     if (!CaseTimeLimit()) {
-        Refuse("KIV_TEST_TIMEOUT must be a number of seconds above 0, not \"" +
-               std::string(std::getenv("KIV_TEST_TIMEOUT")) + "\".");
+        Refuse(TimeLimitRefusal());
     }
     return *selection;
 }

@@ -1,6 +1,7 @@
 #include "tests/support/Testing.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -131,6 +132,10 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     if (const auto selection = Testing::CasesForProcessesOfTheirOwn(); !selection.cases.empty()) {
         return Testing::RunEachInAProcessOfItsOwn(selection, arguments);
+    }
+    if (!Testing::CaseTimeLimit()) {
+        std::fprintf(stderr, "%s\n", Testing::TimeLimitRefusal().c_str());
+        return 1;
     }
     Testing::WatchTheCase(GTEST_FLAG_GET(filter));
     testing::UnitTest::GetInstance()->listeners().Append(new Testing::LogPrinter);

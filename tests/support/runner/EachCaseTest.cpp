@@ -893,13 +893,16 @@ TEST_P(EachRefusal, ComesBeforeAnyCaseRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     EachCase, EachRefusal,
-    testing::Values(
-        Refusal{"--gtest_shuffle", "", "--gtest_shuffle is not supported"},
-        Refusal{"--gtest_stream_result_to", "", "--gtest_stream_result_to is not supported"},
-        Refusal{"--gtest_break_on_failure", "", "--gtest_break_on_failure is not supported"},
-        Refusal{"", "GTEST_BREAK_ON_FAILURE=1", "--gtest_break_on_failure is not supported"},
-        Refusal{"", "KIV_TEST_TIMEOUT=soon", "KIV_TEST_TIMEOUT must be a number of seconds above 0"},
-        Refusal{"", "KIV_TEST_TIMEOUT=0", "KIV_TEST_TIMEOUT must be a number of seconds above 0"}),
+    testing::Values(Refusal{"--gtest_shuffle", "", "--gtest_shuffle is not supported"},
+                    Refusal{"--gtest_stream_result_to", "", "--gtest_stream_result_to is not supported"},
+                    Refusal{"--gtest_break_on_failure", "", "--gtest_break_on_failure is not supported"},
+                    Refusal{"", "GTEST_BREAK_ON_FAILURE=1", "--gtest_break_on_failure is not supported"},
+                    Refusal{"", "KIV_TEST_TIMEOUT=soon",
+                            "KIV_TEST_TIMEOUT must be a number of seconds above 0"},
+                    Refusal{"", "KIV_TEST_TIMEOUT=0", "KIV_TEST_TIMEOUT must be a number of seconds above 0"},
+                    // One case runs in the program's own process, and is held to the same limit.
+                    Refusal{"--gtest_filter=Sample.Passes", "KIV_TEST_TIMEOUT=0",
+                            "KIV_TEST_TIMEOUT must be a number of seconds above 0"}),
     [](const auto& info) { return "Refusal" + std::to_string(info.index); });
 
 TEST_F(EachCase, TheOutputFollowsGtestsOutputFlags)
