@@ -28,7 +28,8 @@ using Testing::Eventually;
 namespace LooperClock = Testing::LooperClock;
 
 constexpr int kCapturesPerCamera = 1000;
-constexpr int kMostStarvations = 1;
+// Of the JPEG pool's starvations and growths, for each camera.
+constexpr int kMostOfEach = 1;
 constexpr int64_t kConflictTimestamp = 666;
 constexpr int32_t kLightValue = 85;
 
@@ -151,14 +152,15 @@ private:
                 ledger.conflicting.insert(name);
             }
         }
-        // Rare, and at most once a camera, because a get sits out its 2 s before it gives up on an empty
+        // Rare, and at most once a camera each, because a get may sit out its 2 s on an empty or a growing
         // pool, and the soak must end well inside a case's time limit.
-        const bool starved = m_starvations < kMostStarvations && OneIn(700);
+        const bool starved = m_starvations < kMostOfEach && OneIn(700);
         if (starved) {
             ++m_starvations;
             ledger.jpegAllocationsToFail = 2;
         }
-        if (starved || OneIn(300)) {
+        if (starved || (m_growths < kMostOfEach && OneIn(300))) {
+            m_growths += starved ? 0 : 1;
             m_jpegSize += 1 << 20;
         }
 
@@ -185,6 +187,7 @@ private:
     std::mt19937 m_random;
     int m_captures = 0;
     int m_starvations = 0;
+    int m_growths = 0;
     uint32_t m_jpegSize = 1 << 20;
 };
 

@@ -81,7 +81,6 @@ void WaitForGood()
 // Waits for good, and so do a thread and a process that it starts, until the case ends.
 TEST_F(Sample, Hangs)
 {
-    std::thread(WaitForGood).detach();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -89,6 +88,8 @@ TEST_F(Sample, Hangs)
         Note("Sample.Hangs.child");
         WaitForGood();
     }
+    // Only after the fork, which must not copy a thread that is still starting.
+    std::thread(WaitForGood).detach();
     WaitForGood();
 }
 
