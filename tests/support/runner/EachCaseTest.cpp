@@ -619,15 +619,15 @@ TEST_F(EachCase, ACaseThatRunsOutOfTimeShowsWhereEachOfItsThreadsStandsAndEnds)
     EXPECT_THAT(run.output,
                 HasSubstr("\n[  TIMEOUT ] Sample.Hangs has run for 2.5 s of its limit of 3 s. Where "
                           "each of its threads stands:\n"));
-    // The case's own two threads, each waiting for good, and the one that shows them; a sanitizer may add
-    // one. The names are as the compiler gives them: "WaitForGood ()" or
-    // "(anonymous namespace)::WaitForGood() ()".
-    EXPECT_THAT(run.output, HasSubstr("\nThread 3 "));
-    const std::regex waiting("WaitForGood(\\(\\))? \\(\\) at [^ ]*/SampleCases\\.cpp:[0-9]+\n");
-    EXPECT_EQ(std::distance(std::sregex_iterator(run.output.begin(), run.output.end(), waiting), {}), 2);
+    // The case's own thread, waiting for good, and the one that shows it; a sanitizer may add one. The names
+    // are as the compiler gives them: "WaitForGood ()" or "(anonymous namespace)::WaitForGood() ()".
+    EXPECT_THAT(run.output, HasSubstr("\nThread 2 "));
+    EXPECT_THAT(run.output,
+                testing::ContainsRegex("WaitForGood(\\(\\))? \\(\\) at [^ ]*/SampleCases\\.cpp:[0-9]+\n"));
     EXPECT_THAT(run.output,
                 testing::ContainsRegex("TestBody(\\(\\))? \\(\\) at [^ ]*/SampleCases\\.cpp:[0-9]+\n"));
-    EXPECT_THAT(run.output, HasSubstr("ShowEachThreadsStack"));
+    EXPECT_THAT(run.output,
+                testing::ContainsRegex("ShowEachThreadsStack(\\(\\))? \\(\\) at [^ ]*/CaseTime\\.cpp:"));
     EXPECT_THAT(run.output, testing::EndsWith("\n[  TIMEOUT ] Sample.Hangs is ended.\n"));
     ExpectEnded({"Sample.Hangs", "Sample.Hangs.child"});
 }

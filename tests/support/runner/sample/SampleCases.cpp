@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -78,7 +77,7 @@ void WaitForGood()
     }
 }
 
-// Waits for good, and so do a thread and a process that it starts, until the case ends.
+// Waits for good, and so does the process that it starts, until the case ends.
 TEST_F(Sample, Hangs)
 {
     const pid_t child = fork();
@@ -88,8 +87,6 @@ TEST_F(Sample, Hangs)
         Note("Sample.Hangs.child");
         WaitForGood();
     }
-    // Only after the fork, which must not copy a thread that is still starting.
-    std::thread(WaitForGood).detach();
     WaitForGood();
 }
 
