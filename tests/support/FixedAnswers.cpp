@@ -25,7 +25,7 @@ Snapshot Everything(const Given& given, const Watch& watch)
         {"text", given.text},
         {"samples", Image(given.samples)},
         {"bytes", Image(given.bytes)},
-        {"metadata written to the given frame", std::to_string(given.frame.Writes())},
+        {"the given frame", given.frame.Image()},
     };
     if (watch) {
         const Snapshot watched = watch();
@@ -56,6 +56,17 @@ size_t Output::WrittenBytes() const
 GivenFrame::GivenFrame(bool null) : m_frame({Host::Buffers::Make({8})}), m_null(null)
 {
     m_frame.Set(Kiv::AndroidTag::kSensorTimestamp, int64_t{888});
+}
+
+std::string GivenFrame::Image() const
+{
+    ZqCamera::Frame& frame = *this;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    frame.getActualSize(&width, &height);
+    return testing::PrintToString(std::vector<int64_t>{
+        frame.getBufferCount(), frame.getTimestamp(0), width, height,
+        static_cast<int64_t>(frame.GetCustomBufferSize()), static_cast<int64_t>(m_frame.Writes().size())});
 }
 
 Given::Given(ArgumentSet set, bool null)

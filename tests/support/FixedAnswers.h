@@ -79,7 +79,8 @@ public:
     operator ZqCamera::Frame&() const { return *static_cast<ZqCamera::Frame*>(m_frame); }
     operator std::shared_ptr<ZqCamera::Frame>() const { return {std::shared_ptr<void>(), *this}; }
 
-    size_t Writes() const { return m_frame.Writes().size(); }
+    // What a getter shows of it, and how often its metadata was written.
+    std::string Image() const;
 
 private:
     TestFrame m_frame;
@@ -191,15 +192,13 @@ struct Fixed {
 };
 
 // clang-format off
-#define FIXED(...)                                                                                           \
-    {#__VA_ARGS__, [](auto& target, [[maybe_unused]] ::Testing::Given& in) {                                 \
+#define KIV_FIXED_CALL(...)                                                                                  \
+    [](auto& target, [[maybe_unused]] ::Testing::Given& in) {                                                \
         return ::Testing::AnswerOf([&] { return target.__VA_ARGS__; });                                      \
-    }}
+    }
+#define FIXED(...) {#__VA_ARGS__, KIV_FIXED_CALL(__VA_ARGS__)}
 // An operation that checks its frame and logs the line without one.
-#define FIXED_BUT_FOR_THE_FRAME(line, ...)                                                                   \
-    {#__VA_ARGS__, [](auto& target, [[maybe_unused]] ::Testing::Given& in) {                                 \
-        return ::Testing::AnswerOf([&] { return target.__VA_ARGS__; });                                      \
-    }, line}
+#define FIXED_BUT_FOR_THE_FRAME(line, ...) {#__VA_ARGS__, KIV_FIXED_CALL(__VA_ARGS__), line}
 // clang-format on
 
 // The operations that give one answer, and the one that those of them that check their frame give without
