@@ -20,7 +20,8 @@ protected:
 
     void SetWaterline(uint32_t kb)
     {
-        manager->QueryCapability(kCamera, TableBuilder().Set(0xC006008C, kb).Build());
+        manager->QueryCapability(kCamera,
+                                 TableBuilder().Set(Kiv::CapabilityId::kMemoryWaterline, kb).Build());
     }
     static bool Awake() { return Host::WakeLocks::IsHeld("PostProcMgr"); }
     static size_t MemoryChecks() { return CountLogged("curUsedTotalSize 1500 curUsedIonSize 1000"); }

@@ -186,7 +186,7 @@ TEST_F(ManagerLife, SkipsWhatNeedsACalculatorOrAWorkerThatWasNeverMade)
     OpenSession(4);
     PostProcMgr bare;
     const auto request = Still().Reserve<int32_t>(0xC00201FC).Build();
-    bare.QueryCapability(4, TableBuilder().Set<uint32_t>(0xC006008C, 1).Build());
+    bare.QueryCapability(4, TableBuilder().Set<uint32_t>(Kiv::CapabilityId::kMemoryWaterline, 1).Build());
 
     EXPECT_EQ(bare.RegisterStatusCb([](uint32_t) {}), -1);
     bare.UnregisterStatusCb();

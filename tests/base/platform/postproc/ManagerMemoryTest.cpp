@@ -97,7 +97,7 @@ TEST_F(ManagerMemory, WithoutAWaterlineTheCheckNeitherPurgesNorMeasures)
     EXPECT_THAT(Calls("System.PurgeHeap"), IsEmpty());
     EXPECT_FALSE(Logged("maxUseableSize"));
 
-    manager->QueryCapability(kCamera, TableBuilder().Set(0xC006008C, 1500U).Build());
+    manager->QueryCapability(kCamera, TableBuilder().Set(Kiv::CapabilityId::kMemoryWaterline, 1500U).Build());
     manager->CheckMemoryWaterline();
     EXPECT_THAT(Calls("System.PurgeHeap"), ElementsAre("System.PurgeHeap()"));
     EXPECT_TRUE(Logged("curUsedTotalSize 1500 curUsedIonSize 1000"));

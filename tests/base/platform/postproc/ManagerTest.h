@@ -7,6 +7,7 @@
 #include "base/platform/postproc/PostProcMgr.h"
 #include "framework/Event.h"
 #include "framework/Frame.h"
+#include "framework/TableIds.h"
 #include "host/core/EventAgency.h"
 #include "host/vendor/camera_buffer/CameraBufferControl.h"
 #include "host/vendor/data_table/TableBuilder.h"
